@@ -1,0 +1,57 @@
+#include "platform/Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace platform::paths {
+
+QString programPath()
+{
+    const QString path = QCoreApplication::applicationFilePath();
+    return path.isEmpty() ? QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath() : path;
+}
+
+QString programFolder()
+{
+    return QFileInfo(programPath()).absolutePath();
+}
+
+QString sharedDataDir()
+{
+    return QDir::cleanPath(programFolder() + QStringLiteral("/../share/tavrel"));
+}
+
+static QString xdgDir(const char* variable, const QString& fallbackBelowHome)
+{
+    const QString value = qEnvironmentVariable(variable);
+    if (!value.isEmpty() && QDir::isAbsolutePath(value))
+        return QDir::cleanPath(value);
+    return QDir::homePath() + fallbackBelowHome;
+}
+
+QString configHome() { return xdgDir("XDG_CONFIG_HOME", QStringLiteral("/.config")); }
+QString dataHome() { return xdgDir("XDG_DATA_HOME", QStringLiteral("/.local/share")); }
+
+QString userDataDir()
+{
+    const QString dir = dataHome() + QStringLiteral("/tavrel");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString dataFile(const QString& relativePath)
+{
+    const QString user = dataHome() + QStringLiteral("/tavrel/") + relativePath;
+    if (QFileInfo::exists(user))
+        return user;
+    return sharedDataDir() + QLatin1Char('/') + relativePath;
+}
+
+QString tempFolder()
+{
+    return QDir::tempPath();
+}
+
+} // namespace platform::paths

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Configures (once) and builds into ./build.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/install-deps.sh"
+if [[ ! -f "$top/build/CMakeCache.txt" ]]; then
+  cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build "$top/build" -j"$(nproc)"

@@ -1,0 +1,51 @@
+#include "support/TestEnvironment.h"
+
+#include "platform/Registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+TestEnvironment::TestEnvironment()
+{
+    m_oldCwd = QDir::currentPath();
+    m_oldConfig = qgetenv("XDG_CONFIG_HOME");
+    m_oldData = qgetenv("XDG_DATA_HOME");
+    QDir().mkpath(path(QStringLiteral("config")));
+    QDir().mkpath(path(QStringLiteral("data")));
+    QDir().mkpath(path(QStringLiteral("work")));
+    qputenv("XDG_CONFIG_HOME", path(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_DATA_HOME", path(QStringLiteral("data")).toUtf8());
+    QDir::setCurrent(path(QStringLiteral("work")));
+    platform::Registry::instance().setDirectory(registryDir());
+    platform::Prompts::install(&prompts);
+}
+
+TestEnvironment::~TestEnvironment()
+{
+    platform::Prompts::install(nullptr);
+    QDir::setCurrent(m_oldCwd);
+    qputenv("XDG_CONFIG_HOME", m_oldConfig);
+    qputenv("XDG_DATA_HOME", m_oldData);
+}
+
+QString TestEnvironment::path(const QString& relative) const
+{
+    return m_dir.path() + QLatin1Char('/') + relative;
+}
+
+QString TestEnvironment::writeFile(const QString& relative, const QByteArray& content) const
+{
+    const QString p = path(relative);
+    QDir().mkpath(QFileInfo(p).absolutePath());
+    QFile f(p);
+    if (!f.open(QIODevice::WriteOnly))
+        qFatal("cannot write test file %s", qPrintable(p));
+    f.write(content);
+    return p;
+}
+
+QString TestEnvironment::registryDir() const
+{
+    return path(QStringLiteral("config/tavrel"));
+}
