@@ -1,1 +1,12 @@
-int main() { return 0; }
+#include "app/ProgramEntry.h"
+#include "app/TApplication.h"
+#include "app/TMainForm.h"
+
+int main(int argc, char* argv[])
+{
+    TApplication app(argc, argv);
+    QStringList arguments = app.arguments();
+    arguments.removeFirst();
+    const auto form = startEditor(arguments);
+    return app.exec();
+}

@@ -1,0 +1,74 @@
+#include "app/CommandState.h"
+
+namespace {
+
+QList<Cmd> range(Cmd first, Cmd last)
+{
+    QList<Cmd> cmds;
+    for (int i = static_cast<int>(first); i <= static_cast<int>(last); ++i)
+        cmds << static_cast<Cmd>(i);
+    return cmds;
+}
+
+void add(CommandStates& states, std::initializer_list<Cmd> cmds, bool on)
+{
+    for (Cmd cmd : cmds)
+        states.append({cmd, on});
+}
+
+} // namespace
+
+QList<Cmd> toolbarGroup(Cmd first)
+{
+    switch (first) {
+    case Cmd::FontUnderline: return range(Cmd::FontUnderline, Cmd::FontSubscript);
+    case Cmd::FormsReset: return range(Cmd::FormsReset, Cmd::FormsHidden);
+    case Cmd::JsBrowserInfo: return range(Cmd::JsBrowserInfo, Cmd::JsBrowserInfo);
+    case Cmd::Colour0: return range(Cmd::Colour0, Cmd::Colour15);
+    default: return {first};
+    }
+}
+
+CommandRefresh refreshCommandState(const CommandStateInput& in)
+{
+    CommandRefresh out;
+    CommandStates& s = out.states;
+    if (in.tabCount > 0 && !in.previewActive) {
+        add(s, {Cmd::EditSelectAll, Cmd::BtnSpell, Cmd::BtnBareHtml, Cmd::BtnRemoveTag, Cmd::BtnWordWrap,
+                Cmd::BtnIndent, Cmd::BtnUnindent, Cmd::BtnValidate, Cmd::Colour0, Cmd::MenuEdit,
+                Cmd::MenuInsert, Cmd::FileInsert, Cmd::OptBareHtml, Cmd::OptRemoveTag, Cmd::ToolsStyleSheet,
+                Cmd::FileClose, Cmd::EdClose, Cmd::ToolsSpell, Cmd::EdSaveAll, Cmd::BtnSaveAll},
+            true);
+        add(s, {Cmd::BtnSave}, !in.clean);
+        // Only the buttons of visible toolbars are switched; the window applies that.
+        add(s, {Cmd::FormsReset, Cmd::JsBrowserInfo, Cmd::FontUnderline}, true);
+        add(s, {Cmd::BtnUndo, Cmd::EditUndo}, in.canUndo);
+        add(s, {Cmd::BtnRedo}, in.canRedo);
+        add(s, {Cmd::EditPaste, Cmd::EdPaste, Cmd::BtnPaste}, in.clipboardHasText);
+        add(s, {Cmd::EditCut, Cmd::EdCut, Cmd::EditCopy, Cmd::EdCopy, Cmd::BtnCut, Cmd::BtnCopy},
+            in.hasSelection);
+        add(s, {Cmd::FileSave, Cmd::EdSave, Cmd::FileSaveTemplate, Cmd::FileSaveRTF}, !in.clean);
+        out.setModifiedPanel = true;
+        out.modified = !in.clean;
+    } else {
+        add(s, {Cmd::BtnSpell, Cmd::BtnValidate, Cmd::BtnBareHtml, Cmd::BtnRemoveTag, Cmd::FileSave,
+                Cmd::BtnSaveAll, Cmd::FileSaveTemplate, Cmd::FileSaveRTF, Cmd::BtnSave, Cmd::EditSelectAll,
+                Cmd::BtnPaste, Cmd::BtnUndo, Cmd::BtnWordWrap, Cmd::BtnIndent, Cmd::BtnUnindent, Cmd::Colour0,
+                Cmd::MenuInsert, Cmd::FileInsert, Cmd::MenuEdit, Cmd::OptBareHtml, Cmd::ToolsStyleSheet,
+                Cmd::OptRemoveTag, Cmd::FileClose, Cmd::EdClose, Cmd::FileSaveAs, Cmd::ToolsSpell,
+                Cmd::FormsReset, Cmd::JsBrowserInfo, Cmd::FontUnderline},
+            false);
+    }
+    return out;
+}
+
+CommandStates mainMenuState(int tabCount)
+{
+    CommandStates s;
+    add(s, {Cmd::FileClose, Cmd::FileCloseAll, Cmd::EdClose, Cmd::EdCloseAll, Cmd::OptBareHtml,
+            Cmd::FileSaveTemplate, Cmd::FileSaveRTF, Cmd::FileSaveAs, Cmd::FilePrint, Cmd::BtnPrint,
+            Cmd::BtnBareHtml, Cmd::BtnRemoveTag, Cmd::BtnPreview, Cmd::BtnValidate, Cmd::OptRemoveTag,
+            Cmd::MenuEdit, Cmd::MenuInsert, Cmd::MenuTools, Cmd::BtnWordWrap, Cmd::BtnIndent, Cmd::BtnUnindent},
+        tabCount > 0);
+    return s;
+}

@@ -1,0 +1,230 @@
+#include "app/MainMenu.h"
+
+#include "app/MainCommands.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+constexpr Cmd Sep = Cmd::Count;
+
+void addItems(QMenu* menu, MainCommands& commands, const QList<Cmd>& items)
+{
+    for (Cmd cmd : items) {
+        if (cmd == Sep)
+            menu->addSeparator();
+        else
+            menu->addAction(commands.action(cmd));
+    }
+}
+
+QMenu* addSubmenu(QMenu* parent, MainCommands& commands, Cmd cmd, const QList<Cmd>& items = {})
+{
+    QMenu* sub = parent->addMenu(commandInfo(cmd).caption);
+    commands.setMenu(cmd, sub);
+    addItems(sub, commands, items);
+    return sub;
+}
+
+QMenu* addTopMenu(QMenuBar* bar, const QString& caption, const char* name)
+{
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+QIcon colourIcon(const QString& code)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(QColor(code));
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::darkGray);
+    painter.drawRect(0, 0, 15, 15);
+    return QIcon(pixmap);
+}
+
+QIcon themeIcon(const char* name, QStyle::StandardPixmap fallback = QStyle::SP_CustomBase)
+{
+    QIcon icon = QIcon::fromTheme(QString::fromLatin1(name));
+    if (icon.isNull() && fallback != QStyle::SP_CustomBase)
+        icon = QApplication::style()->standardIcon(fallback);
+    return icon;
+}
+
+void setIcons(MainCommands& c)
+{
+    struct Row { Cmd cmd; const char* theme; QStyle::StandardPixmap fallback; };
+    const Row rows[] = {
+        {Cmd::BtnNew, "document-new", QStyle::SP_FileIcon},
+        {Cmd::BtnOpen, "document-open", QStyle::SP_DialogOpenButton},
+        {Cmd::BtnOpenNet, "network-workgroup", QStyle::SP_DriveNetIcon},
+        {Cmd::BtnSave, "document-save", QStyle::SP_DialogSaveButton},
+        {Cmd::BtnSaveAll, "document-save-all", QStyle::SP_DialogSaveButton},
+        {Cmd::BtnValidate, "tools-check-spelling", QStyle::SP_DialogApplyButton},
+        {Cmd::BtnUndo, "edit-undo", QStyle::SP_ArrowBack},
+        {Cmd::BtnRedo, "edit-redo", QStyle::SP_ArrowForward},
+        {Cmd::BtnCut, "edit-cut", QStyle::SP_CustomBase},
+        {Cmd::BtnCopy, "edit-copy", QStyle::SP_CustomBase},
+        {Cmd::BtnPaste, "edit-paste", QStyle::SP_CustomBase},
+        {Cmd::BtnPrint, "document-print", QStyle::SP_CustomBase},
+        {Cmd::BtnPreview, "document-print-preview", QStyle::SP_ComputerIcon},
+        {Cmd::BtnSpell, "tools-check-spelling", QStyle::SP_CustomBase},
+        {Cmd::BtnBareHtml, "text-html", QStyle::SP_FileIcon},
+        {Cmd::BtnRemoveTag, "edit-clear", QStyle::SP_DialogDiscardButton},
+        {Cmd::BtnUnindent, "format-indent-less", QStyle::SP_ArrowLeft},
+        {Cmd::BtnWordWrap, "format-justify-left", QStyle::SP_CustomBase},
+        {Cmd::BtnIndent, "format-indent-more", QStyle::SP_ArrowRight},
+        {Cmd::BtnExit, "application-exit", QStyle::SP_DialogCloseButton},
+        {Cmd::FileNew, "document-new", QStyle::SP_CustomBase},
+        {Cmd::FileOpen, "document-open", QStyle::SP_CustomBase},
+        {Cmd::FileSave, "document-save", QStyle::SP_CustomBase},
+        {Cmd::FilePrint, "document-print", QStyle::SP_CustomBase},
+        {Cmd::FileExit, "application-exit", QStyle::SP_CustomBase},
+        {Cmd::EditUndo, "edit-undo", QStyle::SP_CustomBase},
+        {Cmd::EditCut, "edit-cut", QStyle::SP_CustomBase},
+        {Cmd::EditCopy, "edit-copy", QStyle::SP_CustomBase},
+        {Cmd::EditPaste, "edit-paste", QStyle::SP_CustomBase},
+        {Cmd::EditFind, "edit-find", QStyle::SP_CustomBase},
+        {Cmd::HelpHelp, "help-contents", QStyle::SP_DialogHelpButton},
+        {Cmd::HelpAbout, "help-about", QStyle::SP_MessageBoxInformation},
+    };
+    for (const Row& r : rows) {
+        const QIcon icon = themeIcon(r.theme, r.fallback);
+        if (!icon.isNull())
+            c.action(r.cmd)->setIcon(icon);
+    }
+    for (int i = 0; i < 16; ++i)
+        c.action(static_cast<Cmd>(static_cast<int>(Cmd::Colour0) + i))->setIcon(colourIcon(colourCode(i)));
+}
+
+QToolBar* makeToolbar(QMainWindow* window, MainCommands& commands, const char* name, const QString& title,
+                      const QList<Cmd>& buttons)
+{
+    auto* bar = new QToolBar(title, window);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setIconSize(QSize(16, 16));
+    for (Cmd cmd : buttons) {
+        if (cmd == Sep)
+            bar->addSeparator();
+        else
+            bar->addAction(commands.action(cmd));
+    }
+    return bar;
+}
+
+QList<Cmd> range(Cmd first, Cmd last)
+{
+    QList<Cmd> cmds;
+    for (int i = static_cast<int>(first); i <= static_cast<int>(last); ++i)
+        cmds << static_cast<Cmd>(i);
+    return cmds;
+}
+
+} // namespace
+
+MainMenus buildMenus(QMainWindow* window, MainCommands& c)
+{
+    MainMenus menus;
+    QMenuBar* bar = window->menuBar();
+    setIcons(c);
+
+    QMenu* file = addTopMenu(bar, QStringLiteral("&File"), "FileMenu");
+    addItems(file, c, {Cmd::FileNew, Cmd::FileOpen, Cmd::FileOpenNet});
+    menus.usedFiles = addSubmenu(file, c, Cmd::FileUsedFiles);
+    addItems(file, c, {Cmd::FileInsert, Sep, Cmd::FileClose, Cmd::FileCloseAll, Sep, Cmd::FileSave, Cmd::FileSaveAs});
+    addSubmenu(file, c, Cmd::FileOtherSave, {Cmd::FileSaveTemplate, Cmd::FileSaveRTF});
+    addItems(file, c, {Sep, Cmd::FilePrint, Sep, Cmd::FileExit});
+
+    QMenu* edit = addTopMenu(bar, QStringLiteral("&Edit"), "EditMenu");
+    c.setMenu(Cmd::MenuEdit, edit);
+    addItems(edit, c, {Cmd::EditUndo, Sep, Cmd::EditCut, Cmd::EditCopy, Cmd::EditPaste, Cmd::EditDelete, Sep,
+                       Cmd::EditSelectAll, Sep, Cmd::EditFind, Cmd::EditReplace, Sep, Cmd::EditIndent,
+                       Cmd::EditUnindent});
+
+    QMenu* view = addTopMenu(bar, QStringLiteral("&View"), "ViewMenu");
+    addSubmenu(view, c, Cmd::ViewToolbars,
+               {Cmd::ViewEditorBar, Cmd::ViewFontBar, Cmd::ViewJavaScriptBar, Cmd::ViewFormsBar,
+                Cmd::ViewExternalAppsBar, Cmd::ViewColourBar});
+    addSubmenu(view, c, Cmd::ViewResource,
+               {Cmd::ViewLocalFiles, Sep, Cmd::ViewValidatorResults, Cmd::ViewTagList});
+
+    QMenu* insert = addTopMenu(bar, QStringLiteral("&Insert"), "InsertMenu");
+    c.setMenu(Cmd::MenuInsert, insert);
+    addSubmenu(insert, c, Cmd::InsStructure, range(Cmd::InsHead, Cmd::InsTable));
+    addSubmenu(insert, c, Cmd::InsBlockStyle, range(Cmd::InsAddress, Cmd::InsParagraph));
+    addSubmenu(insert, c, Cmd::InsFonts, range(Cmd::InsAttributes, Cmd::InsFontSizeDown));
+    addSubmenu(insert, c, Cmd::InsForms, range(Cmd::InsForm, Cmd::InsSubmitButton));
+    addSubmenu(insert, c, Cmd::InsMiscTags, range(Cmd::InsNoBreak, Cmd::InsBackgroundSound));
+    addItems(insert, c, range(Cmd::InsJava, Cmd::InsEmail));
+
+    QMenu* tools = addTopMenu(bar, QStringLiteral("&Tools"), "ToolsMenu");
+    c.setMenu(Cmd::MenuTools, tools);
+    addItems(tools, c, {Cmd::ToolsStyleSheet, Sep, Cmd::ToolsSpell});
+
+    QMenu* options = addTopMenu(bar, QStringLiteral("&Options"), "OptionsMenu");
+    addItems(options, c, {Cmd::OptConfigure, Cmd::OptCustomise, Sep, Cmd::OptBareHtml, Cmd::OptRemoveTag});
+
+    menus.plugins = addTopMenu(bar, QStringLiteral("&Plug-ins"), "PluginsMenu");
+
+    QMenu* help = addTopMenu(bar, QStringLiteral("&Help"), "HelpMenu");
+    addItems(help, c, {Cmd::HelpHelp, Sep, Cmd::HelpCheckUpdate});
+    menus.internetLinks = addSubmenu(help, c, Cmd::HelpInternetLinks);
+    addItems(help, c, {Sep, Cmd::HelpAbout});
+
+    menus.editor = new QMenu(window);
+    menus.editor->setObjectName(QStringLiteral("EditorMenu"));
+    addItems(menus.editor, c, {Cmd::EdNew, Cmd::EdOpen, Sep, Cmd::EdClose, Cmd::EdCloseAll, Sep, Cmd::EdSave,
+                               Cmd::EdSaveAll, Sep, Cmd::EdCut, Cmd::EdCopy, Cmd::EdPaste, Sep, Cmd::EdExit});
+
+    menus.toolbars = new QMenu(window);
+    menus.toolbars->setObjectName(QStringLiteral("ToolbarMenu"));
+    addItems(menus.toolbars, c, range(Cmd::TbEditor, Cmd::TbColours));
+
+    menus.tray = new QMenu(window);
+    menus.tray->setObjectName(QStringLiteral("TrayMenu"));
+    addItems(menus.tray, c, {Cmd::TrayShow, Cmd::TrayHide, Sep, Cmd::TrayAbout, Sep, Cmd::TrayExit});
+    menus.tray->setDefaultAction(c.action(Cmd::TrayShow));
+    return menus;
+}
+
+MainToolbars buildToolbars(QMainWindow* window, MainCommands& c)
+{
+    MainToolbars bars;
+    bars.editor = makeToolbar(window, c, "EditorToolbar", QStringLiteral("Editor"), range(Cmd::BtnNew, Cmd::BtnExit));
+    bars.font = makeToolbar(window, c, "FontToolbar", QStringLiteral("Font"),
+                            range(Cmd::FontUnderline, Cmd::FontSubscript));
+    bars.javaScript = makeToolbar(window, c, "JavaScriptToolbar", QStringLiteral("JavaScript"), {Cmd::JsBrowserInfo});
+    bars.forms = makeToolbar(window, c, "FormsToolbar", QStringLiteral("Forms"), range(Cmd::FormsReset, Cmd::FormsHidden));
+    bars.externalApps = makeToolbar(window, c, "ExternalAppsToolbar", QStringLiteral("External Applications"),
+                                    {Cmd::ExtValidator});
+    bars.colour = makeToolbar(window, c, "ColourToolbar", QStringLiteral("Colour"), range(Cmd::Colour0, Cmd::Colour15));
+
+    // Design places: the Editor toolbar alone on the top row, the Font,
+    // JavaScript and Forms toolbars on the second; External Applications and
+    // Colour at the bottom.
+    window->addToolBar(Qt::TopToolBarArea, bars.editor);
+    window->addToolBarBreak(Qt::TopToolBarArea);
+    window->addToolBar(Qt::TopToolBarArea, bars.font);
+    window->addToolBar(Qt::TopToolBarArea, bars.javaScript);
+    window->addToolBar(Qt::TopToolBarArea, bars.forms);
+    window->addToolBar(Qt::BottomToolBarArea, bars.externalApps);
+    window->addToolBar(Qt::BottomToolBarArea, bars.colour);
+
+    // Buttons with a drop-down menu show it on their arrow.
+    for (Cmd cmd : {Cmd::BtnNew, Cmd::BtnOpen, Cmd::BtnOpenNet, Cmd::BtnValidate, Cmd::BtnUndo, Cmd::BtnRedo,
+                    Cmd::BtnPreview}) {
+        if (auto* button = qobject_cast<QToolButton*>(bars.editor->widgetForAction(c.action(cmd)))) {
+            button->setPopupMode(QToolButton::MenuButtonPopup);
+            button->setObjectName(QString::fromLatin1(commandInfo(cmd).objectName) + QStringLiteral("Button"));
+        }
+    }
+    return bars;
+}

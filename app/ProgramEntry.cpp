@@ -1,0 +1,36 @@
+#include "app/ProgramEntry.h"
+
+#include "app/CommandLine.h"
+#include "app/TMainForm.h"
+#include "app/TSplashFrm.h"
+#include "platform/TrayIcon.h"
+#include "platform/Version.h"
+
+#include <QApplication>
+#include <QLabel>
+
+std::unique_ptr<TMainForm> startEditor(const QStringList& arguments)
+{
+    auto splash = std::make_unique<TSplashFrm>();
+    splash->label1()->setText(platform::ProductName);
+    splash->label2()->setText(platform::VersionText);
+    splash->show();
+    splash->repaintNow();
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setApplicationName(QStringLiteral("tavrel"));
+
+    auto form = std::make_unique<TMainForm>(arguments, splash.get());
+    // The find and replace dialogs are created here once they exist.
+    splash.reset();
+
+    if (startsMinimised(arguments)) {
+        // Hidden in the tray; without a tray to come back from, minimised instead.
+        if (!form->TrayIcon->isActive() || !platform::TrayIcon::available())
+            form->showMinimized();
+    } else {
+        form->TrayIcon->setActive(false);
+        form->show();
+        form->activateWindow();
+    }
+    return form;
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "app/MainCommands.h"
+#include "app/MainMenu.h"
+#include "platform/HtmlScheme.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+class DocumentTab;
+class QDockWidget;
+class QTabWidget;
+class QTimer;
+class TSplashFrm;
+class TStatusBar;
+
+namespace platform {
+class TSyntaxMemo;
+class TrayIcon;
+}
+
+// The sound files of the program's events, read once at start.
+struct SoundFiles {
+    QString closeDoc, openDoc, startup, shutDown, initFtp, completeFtp, transComplete, downloadComplete;
+};
+
+// The main window: the document tabs, menus, toolbars, status bar and the
+// program's run state, from start-up to shutdown.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // Creating the window runs the start-up steps, reporting them on the splash when given.
+    explicit TMainForm(const QStringList& arguments, TSplashFrm* splash = nullptr, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Run state
+    int UntitledCounter = 1;
+    bool FirstActivation = true;
+    QString TemplatesDir;
+    QString DocumentsDir;
+    QString GraphicsDir;
+    QString AutoSaveDir;
+    bool BackupEnabled = false;
+    bool SaveDirsEnabled = true;
+    bool UseHtml4Tags = false;
+    SoundFiles Sounds;
+
+    QTabWidget* PageControl1 = nullptr;
+    QTimer* EditorTimer = nullptr;
+    QTimer* AutoSaveCounter = nullptr;
+    platform::TrayIcon* TrayIcon = nullptr;
+
+    TStatusBar* statusPanels() const { return m_status; }
+    MainCommands& commands() { return m_commands; }
+    const MainMenus& menus() const { return m_menus; }
+    const MainToolbars& toolbars() const { return m_toolbars; }
+    platform::HtmlScheme& scheme() { return m_scheme; }
+
+    // Documents
+    void CreateNewTab(bool numbered);
+    void CloseTab(int index);
+    DocumentTab* documentAt(int index) const;
+    // The active tab when it is a document tab, else null.
+    DocumentTab* activeDocument() const;
+    platform::TSyntaxMemo* activeEditor() const;
+    // Opens a file given from outside (command line, dropped): into the active
+    // tab when it is an empty document, else into a new numbered one.
+    void openOutsideFile(const QString& path);
+    // The file whose presence at start means the last run did not end properly.
+    QString recoveryFilePath() const;
+
+    // Command state
+    void UpdateMainMenu();
+    void EditorTimerTimer();
+
+    // Docking sites: the left area hosts the local files panel, the bottom one
+    // the validator results; a panel docked there takes a third of the window.
+    void addDockedPanel(QDockWidget* panel, Qt::DockWidgetArea area);
+
+    void setToolbarVisible(QToolBar* toolbar, bool visible);
+
+    // The window's life
+    void FormActivate();
+    bool FormCloseQuery();
+    void FormDestroy();
+    void showFromTray();
+    void hideToTray();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    QMenu* createPopupMenu() override;
+
+private:
+    void FormCreate(TSplashFrm* splash);
+    void restorePlacement();
+    void savePlacement();
+    void registerAutomationServer();
+    void readToolbarVisibility();
+    void bindCommands();
+    void loadAutoCorrectList();
+    void updateCaretStatus(platform::TSyntaxMemo* memo);
+    void toggleBookmark(platform::TSyntaxMemo* memo, int line);
+    void applyDockRule(QDockWidget* panel);
+    void showAbout();
+    void showHelp();
+    void warnMissingFont(const QString& name);
+
+    QStringList m_arguments;
+    TStatusBar* m_status = nullptr;
+    MainCommands m_commands;
+    MainMenus m_menus;
+    MainToolbars m_toolbars;
+    platform::HtmlScheme m_scheme;
+    QMetaObject::Connection m_focusHandler;
+    QStringList m_warnedFonts;
+    bool m_destroyed = false;
+};
