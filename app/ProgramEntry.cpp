@@ -1,16 +1,29 @@
 #include "app/ProgramEntry.h"
 
 #include "app/CommandLine.h"
+#include "app/ExceptionHandler.h"
 #include "app/TMainForm.h"
 #include "app/TSplashFrm.h"
+#include "platform/Registry.h"
 #include "platform/TrayIcon.h"
 #include "platform/Version.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QTimer>
+
+void installRegistryProblemReporter()
+{
+    platform::Registry::instance().setProblemHandler([](const QString& message) {
+        QTimer::singleShot(0, qApp, [message] {
+            reportError(nullptr, QStringLiteral("ERegistryException"), message);
+        });
+    });
+}
 
 std::unique_ptr<TMainForm> startEditor(const QStringList& arguments)
 {
+    installRegistryProblemReporter();
     auto splash = std::make_unique<TSplashFrm>();
     splash->label1()->setText(platform::ProductName);
     splash->label2()->setText(platform::VersionText);

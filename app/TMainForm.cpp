@@ -752,6 +752,11 @@ void TMainForm::dropEvent(QDropEvent* event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
     event->acceptProposedAction();
+    openDroppedFiles(urls);
+}
+
+void TMainForm::openDroppedFiles(const QList<QUrl>& urls)
+{
     for (const QUrl& url : urls) {
         if (url.isLocalFile())
             guarded(this, [&] { openOutsideFile(url.toLocalFile()); });

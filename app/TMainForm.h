@@ -11,6 +11,7 @@ class DocumentTab;
 class QDockWidget;
 class QTabWidget;
 class QTimer;
+class QUrl;
 class TSplashFrm;
 class TStatusBar;
 
@@ -66,6 +67,8 @@ public:
     // Opens a file given from outside (command line, dropped): into the active
     // tab when it is an empty document, else into a new numbered one.
     void openOutsideFile(const QString& path);
+    // Opens files dropped on the window, in the order given.
+    void openDroppedFiles(const QList<QUrl>& urls);
     // The file whose presence at start means the last run did not end properly.
     QString recoveryFilePath() const;
 

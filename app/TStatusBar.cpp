@@ -12,8 +12,11 @@ TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent)
         m_panels[i]->setObjectName(QStringLiteral("Panel%1").arg(i));
         m_panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         m_panels[i]->setFixedWidth(designWidths[i]);
-        addWidget(m_panels[i]);
+        addWidget(m_panels[i], i == 0 ? 1 : 0);
     }
+    // The hint panel takes what the others leave and never holds the window wide.
+    m_panels[0]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_panels[0]->setMinimumWidth(0);
 }
 
 QString TStatusBar::panelText(int panel) const
@@ -37,7 +40,10 @@ void TStatusBar::setPanelWidth(int panel, int width)
         m_panels[panel]->hide();
         return;
     }
-    m_panels[panel]->setFixedWidth(width);
+    if (panel == 0)
+        m_panels[panel]->setMaximumWidth(width);
+    else
+        m_panels[panel]->setFixedWidth(width);
     m_panels[panel]->show();
 }
 

@@ -1,0 +1,53 @@
+#include "app/TApplication.h"
+
+#include "app/ExceptionHandler.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+}
+
+QObject* TApplication::errorSender(QObject* receiver)
+{
+    if (!receiver)
+        return nullptr;
+    if (auto* window = qobject_cast<QWindow*>(receiver)) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == window)
+                return w;
+        return receiver;
+    }
+    for (QObject* o = receiver; o; o = o->parent()) {
+        if (!o->isWidgetType())
+            continue;
+        // A menu or other popup is a window of its own; name the form it opened from.
+        QWidget* window = static_cast<QWidget*>(o)->window();
+        while ((window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)
+               && window->parentWidget())
+            window = window->parentWidget()->window();
+        return window;
+    }
+    return receiver;
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    // The handler may have deleted the receiver before it failed.
+    QPointer<QObject> guard(receiver);
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        // The failed command is abandoned: the event counts as handled, except a
+        // close, which is refused so a window whose closing failed stays open.
+        if (event->type() == QEvent::Close)
+            event->ignore();
+        else
+            event->accept();
+        handleCurrentException(guard ? errorSender(guard.data()) : nullptr);
+        return true;
+    }
+}
