@@ -37,6 +37,11 @@ public:
     void deleteKey(RegistryRoot root, const QString& key);
 
     std::optional<QString> readValue(RegistryRoot root, const QString& key, const QString& name);
+    // Opens `key` with creation (as createKey), then reads `name` of its subkey
+    // `subkey` (empty: of `key` itself), which is not created. One access of the
+    // hive when the key exists, so settings reads stay cheap.
+    std::optional<QString> readValueOpeningKey(RegistryRoot root, const QString& key, const QString& subkey,
+                                               const QString& name);
     // Creates the key when missing, then stores the value as a string.
     void writeValue(RegistryRoot root, const QString& key, const QString& name, const QString& value);
     void deleteValue(RegistryRoot root, const QString& key, const QString& name);

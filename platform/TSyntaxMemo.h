@@ -6,24 +6,29 @@
 #include <QWidget>
 #include <memory>
 
+#include "platform/TextCodec.h"
+
 class QsciScintilla;
 
 namespace platform {
 
 class HtmlScheme;
+class MemoEdit;
 class TSyntaxMemo;
 
 // What an undo step did; the undo and redo lists show a caption per kind.
 enum class UndoKind { Typing, Delete, Paste, Cut, DragDrop, Template, BlockIndent, BlockUnindent, Replace };
 
-// The document's own line break. Text given to the editor in any break is
-// converted to this one.
-enum class LineBreak { LF, CRLF, CR };
-
-// How a loaded file was encoded, so saving writes it back the same way.
-enum class TextEncoding { Utf8, Utf8Bom, Utf16LE, Utf16BE, Windows1252 };
-
 // The editor's text as a list of lines (the "Lines" operation).
+//
+// The lines are the text split at its line breaks, and text() is always the
+// editor's text: the lines joined with the document's break. An empty text has
+// no lines; a text ending in a break has an empty last line. So add("a") on an
+// empty editor gives "a", a second add("b") gives "a" break "b", and add("")
+// on an empty editor gives one empty line (count 1, text still empty).
+// Indexes out of range are ignored (at() gives a null string); insert() at
+// count() or beyond appends. Changes are undoable, one step of kind Replace
+// each; loadFromFile clears the undo history instead.
 class MemoLines {
 public:
     int count() const;
@@ -43,7 +48,8 @@ public:
     // when valid, else Windows-1252) and line break. Raises FileError.
     void loadFromFile(const QString& path);
     // Writes the text in the document's encoding, replacing the file atomically.
-    // Raises FileError.
+    // A Windows-1252 document holding a character that code page lacks is
+    // written as UTF-8 instead, and its encoding becomes UTF-8. Raises FileError.
     void saveToFile(const QString& path) const;
 
 private:
@@ -55,6 +61,9 @@ private:
 // The document editor: a QsciScintilla with the HTML lexer behind the
 // operations the program relies on. Offsets are character offsets (UTF-16
 // code units) from the start of the text; a CR LF pair counts two.
+//
+// The context menu: with the default policy the editor shows its standard
+// menu; set Qt::CustomContextMenu on this widget to show your own.
 class TSyntaxMemo : public QWidget {
     Q_OBJECT
 public:
@@ -88,8 +97,17 @@ public:
     void detachUndoHistory();
     void attachUndoHistory();
     // Groups the changes until endUndoGroup into one step of the given kind.
+    // Groups nest; the outermost kind counts.
     void beginUndoGroup(UndoKind kind);
     void endUndoGroup();
+
+    // Inserts indentStep() spaces at the start of every non-empty line the
+    // selection covers (a line where the selection merely ends at the first
+    // column is not covered). Nothing selected: nothing happens. Kind BlockIndent.
+    void blockIndent();
+    // Removes at most indentStep() leading blanks (space, tab, no-break space)
+    // from every line the selection covers. Kind BlockUnindent.
+    void blockUnindent();
 
     void CutToClipboard();
     void CopyToClipboard();
@@ -132,14 +150,22 @@ public:
     void setBookmark(int bookmark, int line);
     void clearBookmark(int bookmark);
 
+    // New editors use LF. Setting the break changes what later inserts use, not the text.
     LineBreak lineBreak() const;
     void setLineBreak(LineBreak lineBreak);
+    // Converts every line break in the text to lineBreak(); one undo step of kind Replace.
+    void convertLineBreaks();
     TextEncoding encoding() const;
     void setEncoding(TextEncoding encoding);
 
-    // The shared auto-replace list and code templates; not owned.
+    // The shared auto-replace list and code templates; not owned, and must
+    // outlive the editor (or be reset to null first).
     void setScheme(HtmlScheme* scheme);
     HtmlScheme* scheme() const;
+
+    // The control itself, for printing and for tests. Its positions are
+    // UTF-8 byte positions; everything else goes through this class.
+    QsciScintilla* editor() const;
 
 Q_SIGNALS:
     void textChanged();
@@ -149,9 +175,11 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     friend class MemoLines;
+    friend class MemoEdit;
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -48,6 +48,11 @@ void WriteSettingList(const QString& key, const QString& section, int first, con
 // $XDG_DATA_HOME/applications. Raises platform::RegistryError
 // "Cannot create key: " + key when a key cannot be created.
 void RegisterEditVerb();
+// Its parts: the .desktop file's path and content for the program at `program`,
+// and one Exec argument quoted and escaped as the Desktop Entry format wants.
+QString editVerbDesktopFile();
+QString editVerbDesktopEntry(const QString& program);
+QString desktopExecArgument(const QString& argument);
 
 // Values of HKEY_LOCAL_MACHINE "\Software\Microsoft\Windows\CurrentVersion".
 // The owner falls back to the account's full name.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QTextDocument;
+
+namespace platform {
+
+// Prints the document on the default printer without asking, as a job named jobTitle.
+// Raises platform::Error ("EPrinter") when there is no printer or it cannot print.
+void printDocument(const QTextDocument& doc, const QString& jobTitle);
+
+// Sends every print to this PDF file instead of the printer (tests);
+// an empty path restores the printer.
+void setPrintToPdf(const QString& pdfPath);
+
+} // namespace platform

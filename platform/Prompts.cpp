@@ -1,0 +1,160 @@
+#include "platform/Prompts.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+
+namespace {
+
+// Pairs of our buttons and Qt's, in the order the boxes show them.
+struct ButtonPair {
+    Prompts::Button ours;
+    QMessageBox::StandardButton qt;
+};
+constexpr ButtonPair buttonPairs[] = {
+    {Prompts::Ok, QMessageBox::Ok},         {Prompts::Cancel, QMessageBox::Cancel},
+    {Prompts::Yes, QMessageBox::Yes},       {Prompts::No, QMessageBox::No},
+    {Prompts::Abort, QMessageBox::Abort},   {Prompts::Retry, QMessageBox::Retry},
+    {Prompts::Ignore, QMessageBox::Ignore}, {Prompts::YesToAll, QMessageBox::YesToAll},
+    {Prompts::NoToAll, QMessageBox::NoToAll},
+};
+
+QWidget* dialogParent()
+{
+    return QApplication::activeWindow();
+}
+
+class QtPrompts final : public Prompts {
+public:
+    Button message(Kind kind, const QString& text, Buttons buttons) override
+    {
+        QMessageBox box(dialogParent());
+        switch (kind) {
+        case Kind::Information:
+            box.setIcon(QMessageBox::Information);
+            box.setWindowTitle(QStringLiteral("Information"));
+            break;
+        case Kind::Warning:
+            box.setIcon(QMessageBox::Warning);
+            box.setWindowTitle(QStringLiteral("Warning"));
+            break;
+        case Kind::Error:
+            box.setIcon(QMessageBox::Critical);
+            box.setWindowTitle(QStringLiteral("Error"));
+            break;
+        case Kind::Confirmation:
+            box.setIcon(QMessageBox::Question);
+            box.setWindowTitle(QStringLiteral("Confirm"));
+            break;
+        }
+        box.setText(text);
+        if (buttons == NoButton)
+            buttons = Ok;
+        QMessageBox::StandardButtons qtButtons;
+        for (const ButtonPair& p : buttonPairs)
+            if (buttons & p.ours)
+                qtButtons |= p.qt;
+        box.setStandardButtons(qtButtons);
+        box.exec();
+
+        const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
+        for (const ButtonPair& p : buttonPairs)
+            if (p.qt == pressed)
+                return p.ours;
+        // Closed without a button: a box that only confirms counts as confirmed.
+        return buttons == Ok ? Ok : Cancel;
+    }
+
+    void beep() override { QApplication::beep(); }
+
+    QString openFile(const QString& caption, const QString& dir, const QString& filter) override
+    {
+        return QFileDialog::getOpenFileName(dialogParent(), caption, dir, toQtFilter(filter));
+    }
+
+    QStringList openFiles(const QString& caption, const QString& dir, const QString& filter) override
+    {
+        return QFileDialog::getOpenFileNames(dialogParent(), caption, dir, toQtFilter(filter));
+    }
+
+    QString saveFile(const QString& caption, const QString& dir, const QString& filter,
+                     const QString& suggestedName) override
+    {
+        QString start = dir;
+        if (!suggestedName.isEmpty())
+            start = dir.isEmpty() ? suggestedName : dir + QLatin1Char('/') + suggestedName;
+        return QFileDialog::getSaveFileName(dialogParent(), caption, start, toQtFilter(filter));
+    }
+
+    QString folder(const QString& caption, const QString& dir) override
+    {
+        return QFileDialog::getExistingDirectory(dialogParent(), caption, dir);
+    }
+
+    std::optional<QColor> colour(const QColor& initial) override
+    {
+        const QColor c = QColorDialog::getColor(initial, dialogParent());
+        if (!c.isValid())
+            return std::nullopt;
+        return c;
+    }
+
+    std::optional<QFont> font(const QFont& initial) override
+    {
+        bool ok = false;
+        const QFont f = QFontDialog::getFont(&ok, initial, dialogParent());
+        if (!ok)
+            return std::nullopt;
+        return f;
+    }
+};
+
+Prompts* installed = nullptr;
+
+} // namespace
+
+Prompts& Prompts::instance()
+{
+    if (installed)
+        return *installed;
+    static QtPrompts qtPrompts;
+    return qtPrompts;
+}
+
+void Prompts::install(Prompts* prompts)
+{
+    installed = prompts;
+}
+
+QString toQtFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList entries;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (QString pattern : parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            pattern = pattern.trimmed();
+            // "*.*" means every file on Windows, also those without a dot.
+            if (pattern == QLatin1String("*.*"))
+                pattern = QStringLiteral("*");
+            if (pattern.isEmpty() || patterns.contains(pattern))
+                continue;
+            patterns << pattern;
+            // Linux file names are case-sensitive; the tables give Windows patterns like *.TXT.
+            const QString lower = pattern.toLower();
+            if (!patterns.contains(lower))
+                patterns << lower;
+        }
+        if (patterns.isEmpty())
+            continue;
+        entries << parts.at(i).trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+} // namespace platform

@@ -1,0 +1,136 @@
+#pragma once
+
+// Internals shared by TSyntaxMemo.cpp and MemoLines.cpp; not for other callers.
+
+#include "platform/TSyntaxMemo.h"
+
+#include <Qsci/qscilexerhtml.h>
+#include <Qsci/qsciscintilla.h>
+
+#include <optional>
+
+namespace platform {
+
+// The control with hooks that tell which kind of undo step a user's change makes.
+class MemoEdit : public QsciScintilla {
+public:
+    MemoEdit(TSyntaxMemo* memo, TSyntaxMemo::Private* d);
+
+    // The standard context menu calls these; route them through the editor's operations.
+    void copy() override;
+    void cut() override;
+    void paste() override;
+    void removeSelectedText() override;
+    void undo() override;
+    void redo() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    TSyntaxMemo* m_memo;
+    TSyntaxMemo::Private* m_d;
+};
+
+struct TSyntaxMemo::Private {
+    explicit Private(TSyntaxMemo* q) : lines(q) {}
+
+    // The kind a change made inside this scope records (an undo group's kind wins).
+    class KindScope {
+    public:
+        KindScope(Private* d, UndoKind kind);
+        ~KindScope();
+        KindScope(const KindScope&) = delete;
+        KindScope& operator=(const KindScope&) = delete;
+
+    private:
+        Private* m_d;
+        std::optional<UndoKind> m_saved;
+    };
+
+    // One undo step of its own, of the given kind.
+    class UndoStep {
+    public:
+        UndoStep(Private* d, UndoKind kind);
+        ~UndoStep();
+        UndoStep(const UndoStep&) = delete;
+        UndoStep& operator=(const UndoStep&) = delete;
+
+    private:
+        KindScope m_scope;
+        Private* m_d;
+    };
+
+    qint64 send(unsigned int message, qint64 wParam = 0, qint64 lParam = 0) const;
+
+    // Byte positions of the control.
+    qint64 length() const;
+    qint64 lineCount() const;
+    qint64 lineStart(qint64 line) const; // the text's length for lines past the end
+    qint64 lineEnd(qint64 line) const;   // before the line's break
+    QString textRange(qint64 from, qint64 to) const;
+
+    // UTF-16 offsets.
+    qint64 lineIndex(qint64 line) const;
+    qint64 totalUnits() const;
+    bool lineIsAscii(qint64 line) const;
+    qint64 offsetOf(qint64 position) const;
+    qint64 positionOf(qint64 offset) const;
+
+    // Replaces a byte range by the text in the document's line breaks, as one
+    // undo step of the kind; returns the position after the new text.
+    qint64 replaceRange(qint64 from, qint64 to, const QString& text, UndoKind kind);
+    // Replaces the whole text without an undo step and empties the history.
+    void setTextUnrecorded(const QString& text);
+
+    bool selectionSpansLines() const;
+    UndoKind currentKind() const;
+    void autoReplaceBeforeCaret();
+    void onModified(int type);
+    void updateNumberMargin();
+    void applyFont();
+
+    MemoLines lines;
+    MemoEdit* sci = nullptr;
+    QsciLexerHTML* lexer = nullptr;
+    HtmlScheme* scheme = nullptr;
+
+    // Undo step kinds, newest first, mirroring the control's history.
+    QList<UndoKind> undo, redo;
+    QList<UndoKind> keptUndo, keptRedo; // while detached
+    int detachDepth = 0;
+    bool changedWhileDetached = false;
+    std::optional<UndoKind> contextKind;
+    int groupDepth = 0;
+    UndoKind groupKind = UndoKind::Replace;
+
+    int updateDepth = 0;
+    // An empty text shows as no lines, except after adding one empty line to it.
+    bool soleEmptyLine = false;
+    bool forcedModified = false;
+    LineBreak lineBreak = LineBreak::LF;
+    TextEncoding encoding = TextEncoding::Utf8;
+    qint64 bookmarks[TSyntaxMemo::BookmarkCount] = {};
+
+    QString fontName = QStringLiteral("Courier New");
+    int fontSize = 10;
+    QColor textColour = Qt::black;
+    QColor backgroundColour = Qt::white;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int rightMargin = 80;
+    int gutterWidth = 30;
+    bool wordWrap = false;
+    bool lineNumbers = true;
+    bool autoIndent = true;
+    qint64 numberMarginWidth = -1;
+};
+
+} // namespace platform
