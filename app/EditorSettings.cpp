@@ -6,6 +6,7 @@
 #include "settings/SettingsStore.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 
 namespace {
 
@@ -60,6 +61,7 @@ EditorSettings readEditorSettings()
     s.autoIndent = indent == none || indent == t;
     const QString lineNos = ReadSetting(ConfigurationKey, QString(), SettingKind::String, none, QStringLiteral("LineNos"));
     s.lineNumbers = lineNos == none || lineNos == t;
+    s.crlfLineBreaks = readConfig(QStringLiteral("Editor"), QStringLiteral("LineBreaks")) == QLatin1String("CRLF");
     return s;
 }
 
@@ -68,7 +70,7 @@ QString installedFontFamily(const QString& name, bool* missing)
     const bool installed = QFontDatabase::families().contains(name, Qt::CaseInsensitive);
     if (missing)
         *missing = !installed;
-    return installed ? name : QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    return installed ? name : QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
 }
 
 void applyEditorSettings(platform::TSyntaxMemo& memo, const EditorSettings& s)
@@ -84,4 +86,5 @@ void applyEditorSettings(platform::TSyntaxMemo& memo, const EditorSettings& s)
         memo.setBackgroundColour(*s.backgroundColour);
     memo.setTextStyle(s.bold, s.italic, s.underline);
     memo.setLineNumbers(s.lineNumbers);
+    memo.setLineBreak(s.crlfLineBreaks ? platform::LineBreak::CRLF : platform::LineBreak::LF);
 }

@@ -23,6 +23,7 @@ struct EditorSettings {
     int gutterWidth = 30;
     bool autoIndent = true;
     bool lineNumbers = true;
+    bool crlfLineBreaks = false; // new documents break lines with CR LF instead of LF
 };
 
 // Reads the settings; a stored size, gutter width or margin column that is not

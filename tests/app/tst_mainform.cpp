@@ -67,6 +67,7 @@ private Q_SLOTS:
     void editorSettings_data();
     void editorSettings();
     void editorSettingNotANumber();
+    void fontNotInstalled();
     void commandState();
     void unbuiltCommandsStayDisabled();
     void exceptionInCommandReported();
@@ -399,19 +400,22 @@ void TestMainForm::editorSettings_data()
     QTest::addColumn<bool>("autoIndent");
     QTest::addColumn<bool>("lineNumbers");
     QTest::addColumn<bool>("wordWrap");
-    QTest::newRow("defaults") << QStringList{} << 30 << 80 << true << true << false;
+    QTest::addColumn<bool>("crlf");
+    QTest::newRow("defaults") << QStringList{} << 30 << 80 << true << true << false << false;
     QTest::newRow("gutter off whatever its width")
-        << QStringList{"Editor", "ShowGutter", "False", "Editor", "Gutter Width", "50"} << 0 << 80 << true << true << false;
+        << QStringList{"Editor", "ShowGutter", "False", "Editor", "Gutter Width", "50"} << 0 << 80 << true << true << false << false;
     QTest::newRow("gutter on with width")
-        << QStringList{"Editor", "ShowGutter", "True", "Editor", "Gutter Width", "50"} << 50 << 80 << true << true << false;
+        << QStringList{"Editor", "ShowGutter", "True", "Editor", "Gutter Width", "50"} << 50 << 80 << true << true << false << false;
     QTest::newRow("gutter missing ignores width")
-        << QStringList{"Editor", "Gutter Width", "50"} << 30 << 80 << true << true << false;
-    QTest::newRow("margin column") << QStringList{"Editor", "WordWrap Line Col", "72"} << 30 << 72 << true << true << false;
+        << QStringList{"Editor", "Gutter Width", "50"} << 30 << 80 << true << true << false << false;
+    QTest::newRow("margin column") << QStringList{"Editor", "WordWrap Line Col", "72"} << 30 << 72 << true << true << false << false;
     QTest::newRow("margin off") << QStringList{"Editor", "WordWrap Line", "false", "Editor", "WordWrap Line Col", "72"}
-                                << 30 << 0 << true << true << false;
+                                << 30 << 0 << true << true << false << false;
     QTest::newRow("switches off")
         << QStringList{"Editor", "AutoIndent", "No", "", "LineNos", "False", "Editor", "WordWrap", "True"} << 30 << 80
-        << false << false << true;
+        << false << false << true << false;
+    QTest::newRow("CR LF documents") << QStringList{"Editor", "LineBreaks", "CRLF"} << 30 << 80 << true << true << false
+                                     << true;
 }
 
 void TestMainForm::editorSettings()
@@ -422,6 +426,7 @@ void TestMainForm::editorSettings()
     QFETCH(bool, autoIndent);
     QFETCH(bool, lineNumbers);
     QFETCH(bool, wordWrap);
+    QFETCH(bool, crlf);
     for (int i = 0; i + 2 < stored.size(); i += 3)
         setConfig(stored[i], stored[i + 1], stored[i + 2]);
     auto form = started();
@@ -433,6 +438,9 @@ void TestMainForm::editorSettings()
     QCOMPARE(memo->lineNumbers(), lineNumbers);
     QCOMPARE(memo->wordWrap(), wordWrap);
     QCOMPARE(memo->fontSize(), 10);
+    QCOMPARE(memo->lineBreak(), crlf ? platform::LineBreak::CRLF : platform::LineBreak::LF);
+    memo->ReplaceSelection("a\nb");
+    QCOMPARE(memo->Lines().text(), crlf ? QStringLiteral("a\r\nb") : QStringLiteral("a\nb"));
 }
 
 void TestMainForm::editorSettingNotANumber()
@@ -444,6 +452,21 @@ void TestMainForm::editorSettingNotANumber()
     QCOMPARE(reports[0].exceptionLine, QStringLiteral("Exception:\tEConvertError"));
     QCOMPARE(form->PageControl1->count(), 0);
     QCOMPARE(form->UntitledCounter, 1);
+}
+
+void TestMainForm::fontNotInstalled()
+{
+    setConfig("Appearance", "FontName", "No Such Font Family");
+    auto form = started();
+    form->CreateNewTab(true);
+    form->CreateNewTab(true);
+    // Told once per run; both documents get a font that exists.
+    QCOMPARE(env->prompts.messages().size(), 1);
+    QCOMPARE(env->prompts.asked[0].kind, platform::Prompts::Kind::Warning);
+    QVERIFY(env->prompts.messages()[0].contains("No Such Font Family"));
+    QCOMPARE(form->activeEditor()->fontName(), installedFontFamily("No Such Font Family"));
+    QVERIFY(QFontDatabase::families().contains(form->activeEditor()->fontName()));
+    QCOMPARE(config("Appearance", "FontName"), QStringLiteral("No Such Font Family"));
 }
 
 void TestMainForm::commandState()
