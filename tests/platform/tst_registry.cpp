@@ -470,7 +470,18 @@ void TestRegistry::everyVersionHasItsOwnStamp()
         for (int j = 0; j < i; ++j)
             QVERIFY2(!sameVersion(versions[i], versions[j]), qPrintable(QStringLiteral("%1 vs %2").arg(i).arg(j)));
 
+    // Even when the clock gives a new version no later time than the old one
+    // (a coarse clock; here a file stamped in the future), the new one is later.
+    struct timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 3600, 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(hive).constData(), times, 0), 0);
+    const struct stat future = statOf(hive);
+    r.writeValue(HKCU, "K", "v", "x");
+    const struct stat next = statOf(hive);
+    QVERIFY(next.st_mtim.tv_sec > future.st_mtim.tv_sec
+            || (next.st_mtim.tv_sec == future.st_mtim.tv_sec && next.st_mtim.tv_nsec > future.st_mtim.tv_nsec));
+
     // And a process that read one version sees the next one.
+    r.writeValue(HKCU, "K", "v", "9");
     QCOMPARE(r.readValue(HKCU, "K", "v"), std::optional<QString>("9"));
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(waitFor(inOtherProcess([i] { Registry::instance().writeValue(HKCU, "K", "v", QString::number(i)); })), 0);
