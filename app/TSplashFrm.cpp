@@ -46,6 +46,7 @@ void TSplashFrm::setStatus(const QString& text)
 {
     m_status->setText(text);
     repaintNow();
+    Q_EMIT statusShown(text);
 }
 
 void TSplashFrm::step()

@@ -23,6 +23,9 @@ public:
     // Paints now, without waiting for the event loop.
     void repaintNow();
 
+Q_SIGNALS:
+    void statusShown(const QString& text);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

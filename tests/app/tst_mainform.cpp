@@ -5,6 +5,8 @@
 #include "app/ProgramEntry.h"
 #include "app/TCriticalError.h"
 #include "app/TMainForm.h"
+#include "app/TAboutBox.h"
+#include "app/TSplashFrm.h"
 #include "app/TStatusBar.h"
 #include "platform/Error.h"
 #include "platform/Registry.h"
@@ -47,6 +49,11 @@ private Q_SLOTS:
     void cleanup();
 
     void firstStartOnEmptyRegistry();
+    void splashSteps_data();
+    void splashSteps();
+    void automationServerRegistration();
+    void registryFailuresAtStart();
+    void aboutBox();
     void startupActionNewDoc();
     void placementRestoredOnNextStart();
     void placementNotANumber();
@@ -158,6 +165,87 @@ void TestMainForm::firstStartOnEmptyRegistry()
     auto again = start();
     QTRY_VERIFY(!again->FirstActivation);
     QCOMPARE(again->PageControl1->count(), 0);
+}
+
+void TestMainForm::splashSteps_data()
+{
+    QTest::addColumn<QString>("bitmaps");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("pictures setting missing") << QString() << 8;
+    QTest::newRow("pictures on") << QStringLiteral("True") << 8;
+    QTest::newRow("pictures off") << QStringLiteral("False") << 9;
+}
+
+void TestMainForm::splashSteps()
+{
+    QFETCH(QString, bitmaps);
+    QFETCH(int, steps);
+    if (!bitmaps.isNull())
+        WriteSetting(Cfg + "\\Customise", "Menus", SettingKind::String, bitmaps, "Bitmaps");
+    TSplashFrm splash;
+    QStringList shown;
+    connect(&splash, &TSplashFrm::statusShown, this, [&](const QString& text) { shown << text; });
+    TMainForm form({}, &splash);
+    QCOMPARE(shown, QStringList({"Checking Tavrel Edit configuration...", "Checking Tavrel Edit Sound Events...",
+                                 "Checking Available Browsers...", "Assigning Menus...",
+                                 "Checking for Zariz Erozove information...", "Checking for Wheel Mouse support...",
+                                 "Assigning help topics...", "Initialising Spell Checker...", "Continuing to load..."}));
+    QCOMPARE(splash.progressBar()->minimum(), 0);
+    QCOMPARE(splash.progressBar()->maximum(), 9);
+    QCOMPARE(splash.progressBar()->value(), steps);
+    QVERIFY(!splash.progressBar()->isHidden());
+    QCOMPARE(splash.size(), QSize(328, 254));
+}
+
+void TestMainForm::automationServerRegistration()
+{
+    const QString key = "\\CLSID\\{FE67CF61-2EDD-11CF-B536-0080C72EFD43}\\LocalServer32";
+    auto& registry = platform::Registry::instance();
+    {
+        TMainForm form({});
+        // Not registered: the key is not made.
+        QVERIFY(!registry.keyExists(platform::RegistryRoot::ClassesRoot, key));
+    }
+    registry.writeValue(platform::RegistryRoot::ClassesRoot, key, QString(), "/old/path");
+    TMainForm form({});
+    QCOMPARE(registry.readValue(platform::RegistryRoot::ClassesRoot, key, QString()).value_or(QString()),
+             QCoreApplication::applicationFilePath());
+    QVERIFY(env->prompts.asked.isEmpty());
+}
+
+void TestMainForm::registryFailuresAtStart()
+{
+    // A classes hive that cannot be read or written: both registrations fail.
+    QVERIFY(QDir().mkpath(env->registryDir() + "/HKEY_CLASSES_ROOT.reg"));
+    auto form = started();
+    QCOMPARE(env->prompts.messages(),
+             QStringList{"There was an error updating the registry!  Tavrel Edit's API cannot initialise!"});
+    QCOMPARE(env->prompts.asked[0].kind, platform::Prompts::Kind::Error);
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports[0].message.startsWith("Cannot create key: \\htmlfile\\Shell\\TavrelEdit"),
+             qPrintable(reports[0].message));
+    QCOMPARE(reports[0].exceptionLine, QStringLiteral("Exception:\tERegistryException"));
+    // First activation went on past the failure.
+    QVERIFY(!form->FirstActivation);
+    QVERIFY(form->acceptDrops());
+}
+
+void TestMainForm::aboutBox()
+{
+    auto form = started();
+    QString title, product, version;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        product = box->findChild<QLabel*>("ProductName")->text();
+        version = box->findChild<QLabel*>("Version")->text();
+        box->findChild<QPushButton*>("OKButton")->click();
+    });
+    form->commands().action(Cmd::HelpAbout)->trigger();
+    QCOMPARE(title, QStringLiteral("About Tavrel Edit"));
+    QCOMPARE(product, QStringLiteral("Tavrel Edit Professional"));
+    QCOMPARE(version, QStringLiteral("Beta Version 1.00S"));
 }
 
 void TestMainForm::startupActionNewDoc()
