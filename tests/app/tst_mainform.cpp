@@ -69,6 +69,8 @@ private Q_SLOTS:
     void cleanMark();
     void commandsKeepCleanMark();
     void pasteWithNoTab();
+    void editCommands();
+    void previewTab();
     void caretStatus();
     void bookmarkWalk();
     void editorSettings_data();
@@ -449,6 +451,68 @@ void TestMainForm::pasteWithNoTab()
     QCOMPARE(form->PageControl1->tabText(0), QStringLiteral("Untitled 2"));
     QCOMPARE(form->activeEditor()->Lines().text(), QStringLiteral("pasted text"));
     QVERIFY(!form->activeDocument()->isClean());
+}
+
+void TestMainForm::editCommands()
+{
+    auto form = started();
+    form->CreateNewTab(true);
+    platform::TSyntaxMemo* memo = form->activeEditor();
+    MainCommands& c = form->commands();
+    // Commands run as the user finds them: after the state refresh.
+    const auto run = [&](Cmd cmd) {
+        form->EditorTimerTimer();
+        QVERIFY2(c.action(cmd)->isEnabled(), commandInfo(cmd).objectName);
+        c.action(cmd)->trigger();
+    };
+    memo->Lines().setText("hello world");
+    memo->SetSelection(0, 5);
+    run(Cmd::EditCopy);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("hello"));
+    QCOMPARE(memo->Lines().text(), QStringLiteral("hello world"));
+    memo->SetSelection(5, 11);
+    run(Cmd::BtnCut);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral(" world"));
+    QCOMPARE(memo->Lines().text(), QStringLiteral("hello"));
+    memo->SetSelection(1, 3);
+    run(Cmd::EditDelete);
+    QCOMPARE(memo->Lines().text(), QStringLiteral("hlo"));
+    QCOMPARE(memo->undoKinds().value(0), platform::UndoKind::Delete);
+    run(Cmd::EditSelectAll);
+    QCOMPARE(memo->SelStart(), 0);
+    QCOMPARE(memo->SelLength(), 3);
+    run(Cmd::EditUndo);
+    QCOMPARE(memo->Lines().text(), QStringLiteral("hello"));
+}
+
+void TestMainForm::previewTab()
+{
+    // Stands in for the browser preview tab: not a document, captioned as the preview.
+    auto form = started();
+    form->CreateNewTab(true);
+    form->PageControl1->addTab(new QWidget, "Internet Explorer");
+    form->CreateNewTab(true);
+    QCOMPARE(form->PageControl1->tabText(1), QStringLiteral("Untitled 2"));
+    QCOMPARE(form->PageControl1->tabText(2), QStringLiteral("Internet Explorer"));
+
+    // Commands leave documents alone while the preview is active.
+    form->documentAt(0)->editor()->Lines().setText("kept");
+    form->PageControl1->setCurrentIndex(2);
+    QVERIFY(!form->activeEditor());
+    QApplication::clipboard()->setText("x");
+    form->commands().action(Cmd::EditPaste)->trigger();
+    form->commands().action(Cmd::EditSelectAll)->trigger();
+    QCOMPARE(form->documentAt(0)->editor()->Lines().text(), QStringLiteral("kept"));
+    form->EditorTimerTimer();
+    QVERIFY(!form->commands().action(Cmd::MenuEdit)->isEnabled());
+    QVERIFY(!form->commands().action(Cmd::EditSelectAll)->isEnabled());
+
+    // Closing the last document closes the preview too.
+    form->CloseTab(1);
+    QCOMPARE(form->PageControl1->count(), 2);
+    form->CloseTab(0);
+    QCOMPARE(form->PageControl1->count(), 0);
+    QCOMPARE(form->statusPanels()->panelText(1), QString());
 }
 
 void TestMainForm::caretStatus()
