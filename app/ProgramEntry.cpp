@@ -29,8 +29,6 @@ std::unique_ptr<TMainForm> startEditor(const QStringList& arguments)
     splash->label2()->setText(platform::VersionText);
     splash->show();
     splash->repaintNow();
-    QApplication::setApplicationDisplayName(QString());
-    QApplication::setApplicationName(QStringLiteral("tavrel"));
 
     auto form = std::make_unique<TMainForm>(arguments, splash.get());
     // The find and replace dialogs are created here once they exist.

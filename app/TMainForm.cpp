@@ -309,7 +309,6 @@ void TMainForm::FormActivate()
 
     // 1.
     setWindowTitle(platform::ProductName + QLatin1Char(' ') + platform::VersionText);
-    QApplication::setApplicationDisplayName(QString());
 
     // 2. Auto-save timer.
     guarded(this, [this] {
@@ -776,11 +775,10 @@ void TMainForm::applyDockRule(QDockWidget* panel)
 {
     if (panel->isFloating())
         return;
-    const QRect client = centralWidget() ? rect() : rect();
     if (dockWidgetArea(panel) == Qt::LeftDockWidgetArea)
-        resizeDocks({panel}, {client.width() / 3}, Qt::Horizontal);
+        resizeDocks({panel}, {width() / 3}, Qt::Horizontal);
     else if (dockWidgetArea(panel) == Qt::BottomDockWidgetArea)
-        resizeDocks({panel}, {client.height() / 3}, Qt::Vertical);
+        resizeDocks({panel}, {height() / 3}, Qt::Vertical);
 }
 
 // --- Shutdown -------------------------------------------------------------

@@ -5,6 +5,7 @@
 int main(int argc, char* argv[])
 {
     TApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tavrel"));
     QStringList arguments = app.arguments();
     arguments.removeFirst();
     const auto form = startEditor(arguments);
