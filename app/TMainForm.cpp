@@ -580,6 +580,9 @@ void TMainForm::openOutsideFile(const QString& path)
     if (!doc || !doc->editor()->Lines().text().isEmpty()) {
         CreateNewTab(true);
         doc = activeDocument();
+    } else if (UntitledCounter > 1) {
+        // The empty document's number is given out again.
+        --UntitledCounter;
     }
     doc->editor()->Lines().loadFromFile(path);
     PageControl1->setTabText(PageControl1->indexOf(doc), longPathName(path));

@@ -77,6 +77,7 @@ private Q_SLOTS:
     void editorSettings();
     void editorSettingNotANumber();
     void fontNotInstalled();
+    void appearance();
     void commandState();
     void unbuiltCommandsStayDisabled();
     void exceptionInCommandReported();
@@ -355,9 +356,32 @@ void TestMainForm::commandLineFileIntoEmptyDocument()
     setConfig("Startup", "Tabs", "NewDoc");
     env->writeFile("work/a.html", "text");
     auto form = started({"a.html"});
-    // The start-up document was empty, so the file went into it.
+    // The start-up document was empty, so the file went into it, and its number is free again.
     QCOMPARE(form->PageControl1->count(), 1);
     QCOMPARE(form->activeEditor()->Lines().text(), QStringLiteral("text"));
+    QCOMPARE(form->UntitledCounter, 1);
+    form->CreateNewTab(true);
+    QCOMPARE(form->PageControl1->tabText(1), QStringLiteral("Untitled 1"));
+}
+
+void TestMainForm::appearance()
+{
+    setConfig("Appearance", "FontSize", "14");
+    setConfig("Appearance", "Bold", "True");
+    setConfig("Appearance", "Italic", "true"); // only "True" counts
+    setConfig("Appearance", "ForeGround", "$000000FF");
+    setConfig("Appearance", "BackGround", "clYellow");
+    auto form = started();
+    QCOMPARE(form->EditorTimer->interval(), 300);
+    QVERIFY(form->EditorTimer->isActive());
+    form->CreateNewTab(true);
+    platform::TSyntaxMemo* memo = form->activeEditor();
+    QCOMPARE(memo->fontSize(), 14);
+    QVERIFY(memo->bold());
+    QVERIFY(!memo->italic());
+    QVERIFY(!memo->underline());
+    QCOMPARE(memo->textColour(), QColor(Qt::red));
+    QCOMPARE(memo->backgroundColour(), QColor(Qt::yellow));
 }
 
 void TestMainForm::untitledNumbering()
