@@ -23,27 +23,6 @@ const RegistryRoot HKCR = RegistryRoot::ClassesRoot;
 const RegistryRoot HKLM = RegistryRoot::LocalMachine;
 const QString kMissing = QStringLiteral("<missing>");
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-struct stat statOf(const QString& path)
-{
-    struct stat st {};
-    ::stat(QFile::encodeName(path).constData(), &st);
-    return st;
-}
-
-bool sameVersion(const struct stat& a, const struct stat& b)
-{
-    return a.st_ino == b.st_ino && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec
-        && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
-}
-
 QString stored(const QString& key, const QString& name)
 {
     return Registry::instance().readValue(HKCU, key, name).value_or(kMissing);

@@ -5,6 +5,15 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
+// A file's whole content; empty when it cannot be read.
+QByteArray readFile(const QString& path);
+// The file's status; all zero when it does not exist.
+struct stat statOf(const QString& path);
+// Whether two statuses describe the same version of a file (inode, size, time).
+bool sameVersion(const struct stat& a, const struct stat& b);
+
 // Gives a test its own folder as XDG_CONFIG_HOME, XDG_DATA_HOME and working
 // folder, an empty registry there, and scripted prompts. Undone on destruction.
 class TestEnvironment {
