@@ -1,5 +1,6 @@
-// Prints how long the editor takes to load a 5 MB document and to convert
-// between character offsets and the control's positions on it.
+// Prints how long the editor takes to load and save a 5 MB document and to
+// convert between character offsets and the control's positions on it, for a
+// document of ordinary lines and for one long line (a minified page).
 #include "platform/TSyntaxMemo.h"
 
 #include <QApplication>
@@ -23,14 +24,20 @@ QString makeDocument(bool singleLine)
     return text;
 }
 
-void bench(const char* title, bool singleLine)
+QString microseconds(const QElapsedTimer& timer, int rounds)
+{
+    return QString::number(double(timer.nsecsElapsed()) / rounds / 1000.0, 'f', 2) + QStringLiteral(" us");
+}
+
+void bench(const QString& title, bool singleLine)
 {
     QTextStream out(stdout);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.html"));
     {
         QFile file(path);
-        file.open(QIODevice::WriteOnly);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(path));
         file.write(makeDocument(singleLine).toUtf8());
     }
 
@@ -39,36 +46,45 @@ void bench(const char* title, bool singleLine)
     QElapsedTimer timer;
     timer.start();
     memo.Lines().loadFromFile(path);
-    out << title << ": load " << timer.elapsed() << " ms, " << memo.Lines().count() << " lines, "
-        << QFileInfo(path).size() / 1024 << " KiB\n";
+    out << title << ": loadFromFile " << timer.elapsed() << " ms (" << memo.Lines().count() << " lines, "
+        << QFileInfo(path).size() / 1024 << " KiB)\n";
 
     const int length = int(memo.Lines().text().size());
-    constexpr int Rounds = 20000;
+    const int rounds = singleLine ? 200 : 20000;
     QRandomGenerator random(42);
-    qint64 sum = 0;
-    timer.restart();
-    for (int i = 0; i < Rounds; ++i) {
-        const int offset = int(random.bounded(length));
-        memo.SetSelection(offset, offset);
-        sum += memo.SelStart();
-    }
-    const double perCall = double(timer.nsecsElapsed()) / Rounds / 1000.0;
-    out << title << ": SetSelection + SelStart " << QString::number(perCall, 'f', 2) << " us per pair\n";
+    qint64 checksum = 0;
 
     timer.restart();
-    for (int i = 0; i < Rounds; ++i)
-        sum += memo.LineFromChar(int(random.bounded(length)));
-    out << title << ": LineFromChar " << QString::number(double(timer.nsecsElapsed()) / Rounds / 1000.0, 'f', 2)
-        << " us\n";
+    for (int i = 0; i < rounds; ++i) {
+        const int offset = int(random.bounded(length));
+        memo.SetSelection(offset, offset + 1);
+    }
+    out << title << ": SetSelection " << microseconds(timer, rounds) << "\n";
+
+    timer.restart();
+    for (int i = 0; i < rounds; ++i)
+        checksum += memo.SelStart();
+    out << title << ": SelStart " << microseconds(timer, rounds) << "\n";
+
+    timer.restart();
+    for (int i = 0; i < rounds; ++i)
+        checksum += memo.LineFromChar(int(random.bounded(length)));
+    out << title << ": LineFromChar " << microseconds(timer, rounds) << "\n";
 
     timer.restart();
     const QString text = memo.Lines().text();
-    out << title << ": whole text " << timer.elapsed() << " ms (" << text.size() << " chars)\n";
+    out << title << ": Lines().text() " << timer.elapsed() << " ms\n";
 
     timer.restart();
     memo.Lines().saveToFile(dir.filePath(QStringLiteral("copy.html")));
-    out << title << ": save " << timer.elapsed() << " ms\n";
-    out << "(checksum " << sum % 1000 << ")\n";
+    out << title << ": saveToFile " << timer.elapsed() << " ms\n";
+
+    // Includes scrolling the caret into view, which lays out the caret's line.
+    timer.restart();
+    memo.SetSelection(length, length);
+    memo.ReplaceSelection(QStringLiteral("<HR>"));
+    out << title << ": ReplaceSelection at the end " << timer.elapsed() << " ms\n";
+    out << "(checksum " << checksum % 1000 << ")\n";
     out.flush();
 }
 
@@ -77,7 +93,17 @@ void bench(const char* title, bool singleLine)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    bench("5 MB, lines", false);
-    bench("5 MB, one line", true);
+    bench(QStringLiteral("5 MB, CR LF lines"), false);
+    bench(QStringLiteral("5 MB, one line"), true);
+
+    // A generated page: line after line into a new document.
+    platform::TSyntaxMemo memo;
+    QElapsedTimer timer;
+    timer.start();
+    memo.Lines().beginUpdate();
+    for (int i = 0; i < 10000; ++i)
+        memo.Lines().add(QStringLiteral("<LI>generated line é</LI>"));
+    memo.Lines().endUpdate();
+    QTextStream(stdout) << "10000 x Lines().add into a new document: " << timer.elapsed() << " ms\n";
     return 0;
 }

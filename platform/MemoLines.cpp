@@ -101,7 +101,7 @@ void MemoLines::setText(const QString& text)
         m_memo->clearBookmark(n);
     d.soleEmptyLine = false;
     d.replaceRange(0, d.length(), text, UndoKind::Replace);
-    d.send(QsciScintillaBase::SCI_GOTOPOS, 0);
+    d.toTop();
 }
 
 void MemoLines::beginUpdate()

@@ -123,10 +123,10 @@ void MemoEdit::keyPressEvent(QKeyEvent* e)
     // one step; anything else is a step of its own.
     const bool ownStep = kind != UndoKind::Typing && kind != UndoKind::Delete;
     if (ownStep)
-        SendScintilla(SCI_BEGINUNDOACTION);
+        m_d->beginUndoAction();
     QsciScintilla::keyPressEvent(e);
     if (ownStep)
-        SendScintilla(SCI_ENDUNDOACTION);
+        m_d->endUndoAction();
 }
 
 void MemoEdit::inputMethodEvent(QInputMethodEvent* e)
@@ -192,12 +192,27 @@ TSyntaxMemo::Private::KindScope::~KindScope()
 
 TSyntaxMemo::Private::UndoStep::UndoStep(Private* d, UndoKind kind) : m_scope(d, kind), m_d(d)
 {
-    d->send(QsciScintillaBase::SCI_BEGINUNDOACTION);
+    d->beginUndoAction();
 }
 
 TSyntaxMemo::Private::UndoStep::~UndoStep()
 {
-    m_d->send(QsciScintillaBase::SCI_ENDUNDOACTION);
+    m_d->endUndoAction();
+}
+
+void TSyntaxMemo::Private::beginUndoAction()
+{
+    if (undoDepth++ == 0)
+        stepOpen = false;
+    send(QsciScintillaBase::SCI_BEGINUNDOACTION);
+}
+
+void TSyntaxMemo::Private::endUndoAction()
+{
+    if (undoDepth == 0)
+        return;
+    --undoDepth;
+    send(QsciScintillaBase::SCI_ENDUNDOACTION);
 }
 
 qint64 TSyntaxMemo::Private::send(unsigned int message, qint64 wParam, qint64 lParam) const
@@ -251,9 +266,16 @@ qint64 TSyntaxMemo::Private::offsetOf(qint64 position) const
     position = qBound<qint64>(0, position, length());
     const qint64 line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, position);
     const qint64 start = lineStart(line);
-    if (lineIsAscii(line))
+    if (lineIsAscii(line) || position == start)
         return lineIndex(line) + (position - start);
-    return lineIndex(line) + send(QsciScintillaBase::SCI_COUNTCODEUNITS, start, position);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(send(QsciScintillaBase::SCI_GETRANGEPOINTER, start, position - start));
+    if (!bytes)
+        return lineIndex(line) + send(QsciScintillaBase::SCI_COUNTCODEUNITS, start, position);
+    // Each character starts with a non-continuation byte; four-byte ones take two units.
+    qint64 units = 0;
+    for (qint64 i = 0; i < position - start; ++i)
+        units += ((bytes[i] & 0xC0) != 0x80) + (bytes[i] >= 0xF0);
+    return lineIndex(line) + units;
 }
 
 qint64 TSyntaxMemo::Private::positionOf(qint64 offset) const
@@ -266,8 +288,21 @@ qint64 TSyntaxMemo::Private::positionOf(qint64 offset) const
         return start;
     if (lineIsAscii(line))
         return start + within;
-    const qint64 position = send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, start, within);
-    return position > 0 ? position : length();
+    // Walk the line's UTF-8 bytes: the control's own relative-position message
+    // is far slower than this on big documents.
+    const qint64 end = lineStart(line + 1);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(send(QsciScintillaBase::SCI_GETRANGEPOINTER, start, end - start));
+    if (!bytes)
+        return end;
+    qint64 units = 0;
+    qint64 i = 0;
+    while (i < end - start && units < within) {
+        const unsigned char lead = bytes[i];
+        const int size = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        units += size == 4 ? 2 : 1;
+        i += size;
+    }
+    return start + qMin(i, end - start);
 }
 
 QString TSyntaxMemo::Private::textRange(qint64 from, qint64 to) const
@@ -281,9 +316,27 @@ QString TSyntaxMemo::Private::textRange(qint64 from, qint64 to) const
 qint64 TSyntaxMemo::Private::replaceRange(qint64 from, qint64 to, const QString& text, UndoKind kind)
 {
     const QByteArray bytes = platform::convertLineBreaks(text, lineBreak).toUtf8();
+    if (from == to && bytes.isEmpty())
+        return from;
     UndoStep step(this, kind);
-    send(QsciScintillaBase::SCI_SETTARGETRANGE, from, to);
-    sci->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()), bytes.constData());
+    {
+        // QScintilla's accessibility hook counts every character before a
+        // change it is told about: quadratic for a run of Lines().add or a
+        // Replace All on a big document. Changes made here are recorded by
+        // hand instead, so it is told only that they are coming.
+        const qint64 mask = send(QsciScintillaBase::SCI_GETMODEVENTMASK);
+        send(QsciScintillaBase::SCI_SETMODEVENTMASK, QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE);
+        send(QsciScintillaBase::SCI_SETTARGETRANGE, from, to);
+        sci->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()), bytes.constData());
+        send(QsciScintillaBase::SCI_SETMODEVENTMASK, mask);
+    }
+    // Inside an undo action the first change starts the step, as the control does it.
+    if (detachDepth == 0 && !stepOpen) {
+        undo.prepend(currentKind());
+        stepOpen = true;
+    }
+    updateNumberMargin();
+    Q_EMIT q->textChanged();
     return from + bytes.size();
 }
 
@@ -301,7 +354,16 @@ void TSyntaxMemo::Private::setTextUnrecorded(const QString& text)
     keptUndo.clear();
     keptRedo.clear();
     soleEmptyLine = false;
-    send(QsciScintillaBase::SCI_GOTOPOS, 0);
+    toTop();
+}
+
+void TSyntaxMemo::Private::toTop()
+{
+    // Not SCI_GOTOPOS: making the caret visible lays out its whole line,
+    // which takes seconds on a multi-megabyte single-line file.
+    send(QsciScintillaBase::SCI_SETEMPTYSELECTION, 0);
+    send(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, 0);
+    send(QsciScintillaBase::SCI_SETXOFFSET, 0);
 }
 
 bool TSyntaxMemo::Private::selectionSpansLines() const
@@ -344,11 +406,19 @@ void TSyntaxMemo::Private::autoReplaceBeforeCaret()
 
 void TSyntaxMemo::Private::onModified(int type)
 {
-    if (!(type & (QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT)))
+    const int before = QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
+    const int after = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
+    if (!(type & (before | after)))
         return;
     soleEmptyLine = false;
     if (detachDepth > 0) {
         changedWhileDetached = true;
+        return;
+    }
+    if (type & before) {
+        // The only notice of replaceRange's changes: a new change drops what could be redone.
+        if (type & QsciScintillaBase::SC_PERFORMED_USER)
+            redo.clear();
         return;
     }
     // The lists mirror the control's own history: a step starts where the
@@ -361,8 +431,11 @@ void TSyntaxMemo::Private::onModified(int type)
             undo.prepend(redo.takeFirst());
     } else {
         redo.clear();
-        if (type & QsciScintillaBase::SC_STARTACTION)
+        if (type & QsciScintillaBase::SC_STARTACTION) {
             undo.prepend(currentKind());
+            if (undoDepth > 0)
+                stepOpen = true;
+        }
     }
 }
 
@@ -373,12 +446,12 @@ void TSyntaxMemo::Private::updateNumberMargin()
         return;
     }
     const int digits = qMax(3, int(QString::number(lineCount()).size()));
+    if (digits == numberDigits && numberMarginWidth >= 0)
+        return;
     const QByteArray sample = QByteArray(digits + 1, '9');
-    const qint64 width = sci->SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH, static_cast<uintptr_t>(QsciScintillaBase::STYLE_LINENUMBER), sample.constData());
-    if (width != numberMarginWidth) {
-        numberMarginWidth = width;
-        send(QsciScintillaBase::SCI_SETMARGINWIDTHN, NumberMargin, width);
-    }
+    numberDigits = digits;
+    numberMarginWidth = sci->SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH, static_cast<uintptr_t>(QsciScintillaBase::STYLE_LINENUMBER), sample.constData());
+    send(QsciScintillaBase::SCI_SETMARGINWIDTHN, NumberMargin, numberMarginWidth);
 }
 
 void TSyntaxMemo::Private::applyFont()
@@ -389,7 +462,6 @@ void TSyntaxMemo::Private::applyFont()
     font.setUnderline(underline);
     lexer->setDefaultFont(font);
     lexer->setFont(font); // every style of the lexer
-    send(QsciScintillaBase::SCI_STYLESETFONT, QsciScintillaBase::STYLE_DEFAULT, 0);
     sci->SendScintilla(QsciScintillaBase::SCI_STYLESETFONT, static_cast<uintptr_t>(QsciScintillaBase::STYLE_DEFAULT), fontName.toUtf8().constData());
     send(QsciScintillaBase::SCI_STYLESETSIZE, QsciScintillaBase::STYLE_DEFAULT, fontSize);
     numberMarginWidth = -1;
@@ -452,9 +524,11 @@ TSyntaxMemo::TSyntaxMemo(QWidget* parent) : QWidget(parent), d(std::make_unique<
 
 TSyntaxMemo::~TSyntaxMemo()
 {
-    // The control goes with this widget; stop its signals reaching a half-destroyed object.
+    // The control refers to the private part, so it goes first.
     d->sci->removeEventFilter(this);
     disconnect(d->sci, nullptr, this, nullptr);
+    delete d->sci;
+    d->sci = nullptr;
 }
 
 QsciScintilla* TSyntaxMemo::editor() const
@@ -584,7 +658,7 @@ void TSyntaxMemo::beginUndoGroup(UndoKind kind)
 {
     if (d->groupDepth++ == 0)
         d->groupKind = kind;
-    d->send(QsciScintillaBase::SCI_BEGINUNDOACTION);
+    d->beginUndoAction();
 }
 
 void TSyntaxMemo::endUndoGroup()
@@ -592,7 +666,7 @@ void TSyntaxMemo::endUndoGroup()
     if (d->groupDepth == 0)
         return;
     --d->groupDepth;
-    d->send(QsciScintillaBase::SCI_ENDUNDOACTION);
+    d->endUndoAction();
 }
 
 void TSyntaxMemo::blockIndent()

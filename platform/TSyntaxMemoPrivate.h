@@ -39,7 +39,7 @@ private:
 };
 
 struct TSyntaxMemo::Private {
-    explicit Private(TSyntaxMemo* q) : lines(q) {}
+    explicit Private(TSyntaxMemo* q) : q(q), lines(q) {}
 
     // The kind a change made inside this scope records (an undo group's kind wins).
     class KindScope {
@@ -68,6 +68,10 @@ struct TSyntaxMemo::Private {
     };
 
     qint64 send(unsigned int message, qint64 wParam = 0, qint64 lParam = 0) const;
+    // The control's undo actions, counted so changes recorded by hand know
+    // whether they start a step.
+    void beginUndoAction();
+    void endUndoAction();
 
     // Byte positions of the control.
     qint64 length() const;
@@ -88,6 +92,8 @@ struct TSyntaxMemo::Private {
     qint64 replaceRange(qint64 from, qint64 to, const QString& text, UndoKind kind);
     // Replaces the whole text without an undo step and empties the history.
     void setTextUnrecorded(const QString& text);
+    // Caret to the start, nothing selected, the view at the top.
+    void toTop();
 
     bool selectionSpansLines() const;
     UndoKind currentKind() const;
@@ -96,6 +102,7 @@ struct TSyntaxMemo::Private {
     void updateNumberMargin();
     void applyFont();
 
+    TSyntaxMemo* q;
     MemoLines lines;
     MemoEdit* sci = nullptr;
     QsciLexerHTML* lexer = nullptr;
@@ -109,6 +116,8 @@ struct TSyntaxMemo::Private {
     std::optional<UndoKind> contextKind;
     int groupDepth = 0;
     UndoKind groupKind = UndoKind::Replace;
+    int undoDepth = 0;     // open undo actions of the control
+    bool stepOpen = false; // the outermost open action has made its step
 
     int updateDepth = 0;
     // An empty text shows as no lines, except after adding one empty line to it.
@@ -130,7 +139,8 @@ struct TSyntaxMemo::Private {
     bool wordWrap = false;
     bool lineNumbers = true;
     bool autoIndent = true;
-    qint64 numberMarginWidth = -1;
+    qint64 numberMarginWidth = -1; // -1: to be measured
+    int numberDigits = 0;
 };
 
 } // namespace platform

@@ -96,6 +96,8 @@ private Q_SLOTS:
     void fileErrors();
     void undoKindsFollowUserActions();
     void undoGroup();
+    void undoGroupMixingChanges();
+    void textChangedSignal();
     void detachedHistory();
     void modifiedFlag();
     void bookmarks();
@@ -561,6 +563,56 @@ void TestSyntaxMemo::undoGroup()
     memo.beginUndoGroup(UndoKind::Replace);
     memo.endUndoGroup();
     QCOMPARE(memo.undoKinds(), Kinds{UndoKind::Typing});
+}
+
+void TestSyntaxMemo::undoGroupMixingChanges()
+{
+    // Changes the editor makes itself and changes the control reports share one group.
+    TSyntaxMemo memo;
+    memo.Lines().setText(QStringLiteral("a\nb"));
+    memo.setLineBreak(LineBreak::CRLF);
+    memo.beginUndoGroup(UndoKind::Template);
+    memo.convertLineBreaks();
+    memo.Lines().add(QStringLiteral("c"));
+    memo.endUndoGroup();
+    QCOMPARE(memo.Lines().text(), QStringLiteral("a\r\nb\r\nc"));
+    QCOMPARE(memo.undoKinds(), (Kinds{UndoKind::Template, UndoKind::Replace}));
+
+    memo.beginUndoGroup(UndoKind::Cut);
+    memo.SelectAll();
+    memo.ReplaceSelection(QStringLiteral("x\ny"));
+    memo.setLineBreak(LineBreak::LF);
+    memo.convertLineBreaks();
+    memo.endUndoGroup();
+    QCOMPARE(memo.Lines().text(), QStringLiteral("x\ny"));
+    QCOMPARE(memo.undoKinds(), (Kinds{UndoKind::Cut, UndoKind::Template, UndoKind::Replace}));
+    memo.Undo();
+    QCOMPARE(memo.Lines().text(), QStringLiteral("a\r\nb\r\nc"));
+    memo.Undo();
+    QCOMPARE(memo.Lines().text(), QStringLiteral("a\nb"));
+    QCOMPARE(memo.redoKinds(), (Kinds{UndoKind::Template, UndoKind::Cut}));
+}
+
+void TestSyntaxMemo::textChangedSignal()
+{
+    TestEnvironment env;
+    TSyntaxMemo memo;
+    QSignalSpy spy(&memo, &TSyntaxMemo::textChanged);
+    type(memo, QStringLiteral("ab"));
+    QCOMPARE(spy.size(), 2);
+    memo.ReplaceSelection(QStringLiteral("<B>"));
+    QCOMPARE(spy.size(), 3);
+    memo.Lines().add(QStringLiteral("line"));
+    QCOMPARE(spy.size(), 4);
+    memo.Undo();
+    QVERIFY(spy.size() >= 5);
+    const qsizetype afterUndo = spy.size();
+    memo.ReplaceSelection(QString()); // nothing selected, nothing to change
+    memo.SetSelection(0, 1);
+    QCOMPARE(spy.size(), afterUndo);
+    memo.Lines().loadFromFile(env.writeFile(QStringLiteral("t.txt"), "loaded"));
+    QVERIFY(spy.size() > afterUndo);
+    QCOMPARE(memo.Lines().text(), QStringLiteral("loaded"));
 }
 
 void TestSyntaxMemo::detachedHistory()
