@@ -119,6 +119,14 @@ TMainForm::TMainForm(const QStringList& arguments, TSplashFrm* splash, QWidget* 
     AutoSaveCounter = new QTimer(this);
     AutoSaveCounter->setObjectName(QStringLiteral("AutoSaveCounter"));
 
+    QClipboard* clipboard = QApplication::clipboard();
+    const auto readClipboard = [this, clipboard] {
+        const QMimeData* data = clipboard->mimeData();
+        m_clipboardHasText = data && data->hasText() && !data->text().isEmpty();
+    };
+    connect(clipboard, &QClipboard::dataChanged, this, readClipboard);
+    readClipboard();
+
     bindCommands();
     setAcceptDrops(false);
     FormCreate(splash);
@@ -710,8 +718,7 @@ void TMainForm::EditorTimerTimer()
         in.canRedo = memo->CanRedo();
         in.hasSelection = !memo->SelectedText().isEmpty();
     }
-    const QMimeData* clip = QApplication::clipboard()->mimeData();
-    in.clipboardHasText = clip && clip->hasText() && !clip->text().isEmpty();
+    in.clipboardHasText = m_clipboardHasText;
 
     const CommandRefresh refresh = refreshCommandState(in);
     m_commands.apply(refresh.states, [this](Cmd group) {

@@ -123,4 +123,5 @@ private:
     QMetaObject::Connection m_focusHandler;
     QStringList m_warnedFonts;
     bool m_destroyed = false;
+    bool m_clipboardHasText = false; // kept from the clipboard's change signal, not asked every refresh
 };
