@@ -2,14 +2,6 @@
 
 namespace {
 
-QList<Cmd> range(Cmd first, Cmd last)
-{
-    QList<Cmd> cmds;
-    for (int i = static_cast<int>(first); i <= static_cast<int>(last); ++i)
-        cmds << static_cast<Cmd>(i);
-    return cmds;
-}
-
 void add(CommandStates& states, std::initializer_list<Cmd> cmds, bool on)
 {
     for (Cmd cmd : cmds)
@@ -18,13 +10,18 @@ void add(CommandStates& states, std::initializer_list<Cmd> cmds, bool on)
 
 } // namespace
 
+bool isToolbarGroup(Cmd cmd)
+{
+    return cmd == Cmd::FontUnderline || cmd == Cmd::FormsReset || cmd == Cmd::JsBrowserInfo || cmd == Cmd::Colour0;
+}
+
 QList<Cmd> toolbarGroup(Cmd first)
 {
     switch (first) {
-    case Cmd::FontUnderline: return range(Cmd::FontUnderline, Cmd::FontSubscript);
-    case Cmd::FormsReset: return range(Cmd::FormsReset, Cmd::FormsHidden);
-    case Cmd::JsBrowserInfo: return range(Cmd::JsBrowserInfo, Cmd::JsBrowserInfo);
-    case Cmd::Colour0: return range(Cmd::Colour0, Cmd::Colour15);
+    case Cmd::FontUnderline: return commandRange(Cmd::FontUnderline, Cmd::FontSubscript);
+    case Cmd::FormsReset: return commandRange(Cmd::FormsReset, Cmd::FormsHidden);
+    case Cmd::JsBrowserInfo: return commandRange(Cmd::JsBrowserInfo, Cmd::JsBrowserInfo);
+    case Cmd::Colour0: return commandRange(Cmd::Colour0, Cmd::Colour15);
     default: return {first};
     }
 }

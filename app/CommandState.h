@@ -32,6 +32,8 @@ CommandRefresh refreshCommandState(const CommandStateInput& input);
 // The commands enabled exactly when a tab is open.
 CommandStates mainMenuState(int tabCount);
 
-// The buttons of the toolbar whose first button is `first` (FontUnderline,
-// FormsReset, JsBrowserInfo, Colour0); just `first` for any other command.
+// Whether the command stands for all buttons of its toolbar: FontUnderline,
+// FormsReset, JsBrowserInfo and Colour0 do.
+bool isToolbarGroup(Cmd cmd);
+// The buttons a toolbar group stands for; just the command for any other.
 QList<Cmd> toolbarGroup(Cmd first);

@@ -248,3 +248,11 @@ QString colourCode(int index)
                                     "#0000FF", "#FF00FF", "#00FFFF", "#FFFFFF"};
     return QString::fromLatin1(codes[index]);
 }
+
+QList<Cmd> commandRange(Cmd first, Cmd last)
+{
+    QList<Cmd> cmds;
+    for (int i = static_cast<int>(first); i <= static_cast<int>(last); ++i)
+        cmds << static_cast<Cmd>(i);
+    return cmds;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QList>
 #include <QString>
 
 // Every command of the main window: menu items, context menu items, toolbar
@@ -79,3 +80,6 @@ const CommandInfo& commandInfo(Cmd cmd);
 
 // The sixteen colour codes of the Colour toolbar, in button order.
 QString colourCode(int index);
+
+// The commands from first to last in table order.
+QList<Cmd> commandRange(Cmd first, Cmd last);

@@ -10,37 +10,33 @@
 
 namespace {
 
-QString readConfig(const QString& section, const QString& name, const QString& def = QString())
+std::optional<QString> stored(const QString& section, const QString& name)
 {
-    return ReadSetting(ConfigurationKey, section, SettingKind::String, def, name);
+    return storedSetting(ConfigurationKey, section, name);
 }
 
 } // namespace
 
 EditorSettings readEditorSettings()
 {
-    const QString none = QStringLiteral("\x01"); // stands for a missing value
     const QString t = QStringLiteral("True");
     EditorSettings s;
 
-    const QString font = readConfig(QStringLiteral("Appearance"), QStringLiteral("FontName"), none);
-    if (font != none) {
-        s.fontName = font;
+    if (const auto font = stored(QStringLiteral("Appearance"), QStringLiteral("FontName"))) {
+        s.fontName = *font;
         s.fontNameStored = true;
     }
     s.fontSize = platform::toInteger(readConfig(QStringLiteral("Appearance"), QStringLiteral("FontSize"), QStringLiteral("10")));
     s.bold = readConfig(QStringLiteral("Appearance"), QStringLiteral("Bold")) == t;
     s.italic = readConfig(QStringLiteral("Appearance"), QStringLiteral("Italic")) == t;
     s.underline = readConfig(QStringLiteral("Appearance"), QStringLiteral("Underline")) == t;
-    const QString fore = readConfig(QStringLiteral("Appearance"), QStringLiteral("ForeGround"), none);
-    if (fore != none)
-        s.textColour = colourFromText(fore);
-    const QString back = readConfig(QStringLiteral("Appearance"), QStringLiteral("BackGround"), none);
-    if (back != none)
-        s.backgroundColour = colourFromText(back);
+    if (const auto fore = stored(QStringLiteral("Appearance"), QStringLiteral("ForeGround")))
+        s.textColour = colourFromText(*fore);
+    if (const auto back = stored(QStringLiteral("Appearance"), QStringLiteral("BackGround")))
+        s.backgroundColour = colourFromText(*back);
 
-    const QString marginOn = readConfig(QStringLiteral("Editor"), QStringLiteral("WordWrap Line"), none);
-    if (marginOn != none && marginOn != t)
+    const auto marginOn = stored(QStringLiteral("Editor"), QStringLiteral("WordWrap Line"));
+    if (marginOn && *marginOn != t)
         s.rightMargin = 0;
     else
         s.rightMargin = platform::toInteger(
@@ -48,19 +44,19 @@ EditorSettings readEditorSettings()
 
     s.wordWrap = readConfig(QStringLiteral("Editor"), QStringLiteral("WordWrap")) == t;
 
-    const QString gutter = readConfig(QStringLiteral("Editor"), QStringLiteral("ShowGutter"), none);
+    const auto gutter = stored(QStringLiteral("Editor"), QStringLiteral("ShowGutter"));
     if (gutter == t)
         s.gutterWidth = platform::toInteger(
             readConfig(QStringLiteral("Editor"), QStringLiteral("Gutter Width"), QStringLiteral("30")));
-    else if (gutter == none)
+    else if (!gutter)
         s.gutterWidth = 30;
     else
         s.gutterWidth = 0;
 
-    const QString indent = readConfig(QStringLiteral("Editor"), QStringLiteral("AutoIndent"), none);
-    s.autoIndent = indent == none || indent == t;
-    const QString lineNos = ReadSetting(ConfigurationKey, QString(), SettingKind::String, none, QStringLiteral("LineNos"));
-    s.lineNumbers = lineNos == none || lineNos == t;
+    const auto indent = stored(QStringLiteral("Editor"), QStringLiteral("AutoIndent"));
+    s.autoIndent = !indent || indent == t;
+    const auto lineNos = stored(QString(), QStringLiteral("LineNos"));
+    s.lineNumbers = !lineNos || lineNos == t;
     s.crlfLineBreaks = readConfig(QStringLiteral("Editor"), QStringLiteral("LineBreaks")) == QLatin1String("CRLF");
     return s;
 }

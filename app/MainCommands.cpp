@@ -59,12 +59,9 @@ void MainCommands::setEnabled(Cmd cmd, bool on)
 void MainCommands::apply(const CommandStates& states, const std::function<bool(Cmd)>& groupVisible)
 {
     for (const auto& [cmd, on] : states) {
-        const QList<Cmd> group = toolbarGroup(cmd);
-        if (group.size() > 1 || cmd == Cmd::JsBrowserInfo) {
-            if (groupVisible && !groupVisible(cmd))
-                continue;
-        }
-        for (Cmd member : group)
+        if (isToolbarGroup(cmd) && groupVisible && !groupVisible(cmd))
+            continue;
+        for (Cmd member : toolbarGroup(cmd))
             setEnabled(member, on);
     }
 }

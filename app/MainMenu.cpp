@@ -120,14 +120,6 @@ QToolBar* makeToolbar(QMainWindow* window, MainCommands& commands, const char* n
     return bar;
 }
 
-QList<Cmd> range(Cmd first, Cmd last)
-{
-    QList<Cmd> cmds;
-    for (int i = static_cast<int>(first); i <= static_cast<int>(last); ++i)
-        cmds << static_cast<Cmd>(i);
-    return cmds;
-}
-
 } // namespace
 
 MainMenus buildMenus(QMainWindow* window, MainCommands& c)
@@ -158,12 +150,12 @@ MainMenus buildMenus(QMainWindow* window, MainCommands& c)
 
     QMenu* insert = addTopMenu(bar, QStringLiteral("&Insert"), "InsertMenu");
     c.setMenu(Cmd::MenuInsert, insert);
-    addSubmenu(insert, c, Cmd::InsStructure, range(Cmd::InsHead, Cmd::InsTable));
-    addSubmenu(insert, c, Cmd::InsBlockStyle, range(Cmd::InsAddress, Cmd::InsParagraph));
-    addSubmenu(insert, c, Cmd::InsFonts, range(Cmd::InsAttributes, Cmd::InsFontSizeDown));
-    addSubmenu(insert, c, Cmd::InsForms, range(Cmd::InsForm, Cmd::InsSubmitButton));
-    addSubmenu(insert, c, Cmd::InsMiscTags, range(Cmd::InsNoBreak, Cmd::InsBackgroundSound));
-    addItems(insert, c, range(Cmd::InsJava, Cmd::InsEmail));
+    addSubmenu(insert, c, Cmd::InsStructure, commandRange(Cmd::InsHead, Cmd::InsTable));
+    addSubmenu(insert, c, Cmd::InsBlockStyle, commandRange(Cmd::InsAddress, Cmd::InsParagraph));
+    addSubmenu(insert, c, Cmd::InsFonts, commandRange(Cmd::InsAttributes, Cmd::InsFontSizeDown));
+    addSubmenu(insert, c, Cmd::InsForms, commandRange(Cmd::InsForm, Cmd::InsSubmitButton));
+    addSubmenu(insert, c, Cmd::InsMiscTags, commandRange(Cmd::InsNoBreak, Cmd::InsBackgroundSound));
+    addItems(insert, c, commandRange(Cmd::InsJava, Cmd::InsEmail));
 
     QMenu* tools = addTopMenu(bar, QStringLiteral("&Tools"), "ToolsMenu");
     c.setMenu(Cmd::MenuTools, tools);
@@ -186,7 +178,7 @@ MainMenus buildMenus(QMainWindow* window, MainCommands& c)
 
     menus.toolbars = new QMenu(window);
     menus.toolbars->setObjectName(QStringLiteral("ToolbarMenu"));
-    addItems(menus.toolbars, c, range(Cmd::TbEditor, Cmd::TbColours));
+    addItems(menus.toolbars, c, commandRange(Cmd::TbEditor, Cmd::TbColours));
 
     menus.tray = new QMenu(window);
     menus.tray->setObjectName(QStringLiteral("TrayMenu"));
@@ -198,14 +190,14 @@ MainMenus buildMenus(QMainWindow* window, MainCommands& c)
 MainToolbars buildToolbars(QMainWindow* window, MainCommands& c)
 {
     MainToolbars bars;
-    bars.editor = makeToolbar(window, c, "EditorToolbar", QStringLiteral("Editor"), range(Cmd::BtnNew, Cmd::BtnExit));
+    bars.editor = makeToolbar(window, c, "EditorToolbar", QStringLiteral("Editor"), commandRange(Cmd::BtnNew, Cmd::BtnExit));
     bars.font = makeToolbar(window, c, "FontToolbar", QStringLiteral("Font"),
-                            range(Cmd::FontUnderline, Cmd::FontSubscript));
+                            commandRange(Cmd::FontUnderline, Cmd::FontSubscript));
     bars.javaScript = makeToolbar(window, c, "JavaScriptToolbar", QStringLiteral("JavaScript"), {Cmd::JsBrowserInfo});
-    bars.forms = makeToolbar(window, c, "FormsToolbar", QStringLiteral("Forms"), range(Cmd::FormsReset, Cmd::FormsHidden));
+    bars.forms = makeToolbar(window, c, "FormsToolbar", QStringLiteral("Forms"), commandRange(Cmd::FormsReset, Cmd::FormsHidden));
     bars.externalApps = makeToolbar(window, c, "ExternalAppsToolbar", QStringLiteral("External Applications"),
                                     {Cmd::ExtValidator});
-    bars.colour = makeToolbar(window, c, "ColourToolbar", QStringLiteral("Colour"), range(Cmd::Colour0, Cmd::Colour15));
+    bars.colour = makeToolbar(window, c, "ColourToolbar", QStringLiteral("Colour"), commandRange(Cmd::Colour0, Cmd::Colour15));
 
     // Design places: the Editor toolbar alone on the top row, the Font,
     // JavaScript and Forms toolbars on the second; External Applications and

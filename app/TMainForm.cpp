@@ -42,11 +42,6 @@ const QString PreviewCaption = QStringLiteral("Internet Explorer");
 const QString AutomationServerKey =
     QStringLiteral("\\CLSID\\{FE67CF61-2EDD-11CF-B536-0080C72EFD43}\\LocalServer32");
 
-QString readConfig(const QString& section, const QString& name, const QString& def = QString())
-{
-    return ReadSetting(ConfigurationKey, section, SettingKind::String, def, name);
-}
-
 void processPendingEvents()
 {
     QCoreApplication::processEvents();
@@ -222,10 +217,9 @@ void TMainForm::FormCreate(TSplashFrm* splash)
 
     status(QStringLiteral("Assigning Menus..."));
     guarded(this, [&] {
-        const QString none = QStringLiteral("\x01");
-        const QString bitmaps = ReadSetting(ConfigurationKey + QStringLiteral("\\Customise"), QStringLiteral("Menus"),
-                                            SettingKind::String, none, QStringLiteral("Bitmaps"));
-        if (bitmaps != none && bitmaps != True)
+        const auto bitmaps = storedSetting(ConfigurationKey + QStringLiteral("\\Customise"), QStringLiteral("Menus"),
+                                           QStringLiteral("Bitmaps"));
+        if (bitmaps && *bitmaps != True)
             step();
     });
 
@@ -272,10 +266,8 @@ void TMainForm::restorePlacement()
     };
     for (const Item& item : items) {
         guarded(this, [&] {
-            const QString none = QStringLiteral("\x01");
-            const QString text = readConfig(QStringLiteral("Screen"), QString::fromLatin1(item.name), none);
-            if (text != none)
-                item.apply(this, platform::toInteger(text));
+            if (const auto text = storedSetting(ConfigurationKey, QStringLiteral("Screen"), QString::fromLatin1(item.name)))
+                item.apply(this, platform::toInteger(*text));
         });
     }
 }
@@ -388,8 +380,7 @@ void TMainForm::FormActivate()
 
     // 13. First run.
     guarded(this, [this] {
-        const QString none = QStringLiteral("\x01");
-        if (readConfig(QStringLiteral("Editor"), QStringLiteral("FirstRun"), none) != none)
+        if (storedSetting(ConfigurationKey, QStringLiteral("Editor"), QStringLiteral("FirstRun")))
             return;
         WriteSetting(ConfigurationKey, QStringLiteral("Editor"), SettingKind::String, QStringLiteral("NO"),
                      QStringLiteral("FirstRun"));
@@ -418,11 +409,10 @@ void TMainForm::FormActivate()
 
 void TMainForm::readToolbarVisibility()
 {
-    const QString none = QStringLiteral("\x01");
     for (const ToolbarSwitch& s : toolbarSwitches) {
-        const QString value = ReadSetting(ConfigurationKey + QStringLiteral("\\Toolbars"), QStringLiteral("Visible"),
-                                          SettingKind::String, none, QString::fromLatin1(s.value));
-        const bool shown = value == True || (value == none && s.shownWhenMissing);
+        const auto value = storedSetting(ConfigurationKey + QStringLiteral("\\Toolbars"), QStringLiteral("Visible"),
+                                         QString::fromLatin1(s.value));
+        const bool shown = value ? *value == True : s.shownWhenMissing;
         QToolBar* bar = m_toolbars.*(s.bar);
         bar->setVisible(shown);
         m_commands.action(s.viewItem)->setChecked(shown);

@@ -85,6 +85,16 @@ QString ReadSetting(const QString& key, const QString& section, SettingKind kind
     return def;
 }
 
+QString readConfig(const QString& section, const QString& name, const QString& def)
+{
+    return ReadSetting(ConfigurationKey, section, SettingKind::String, def, name);
+}
+
+std::optional<QString> storedSetting(const QString& key, const QString& section, const QString& name)
+{
+    return Registry::instance().readValueOpeningKey(RegistryRoot::CurrentUser, key, section, name);
+}
+
 std::optional<QString> ReadSetting(const QString& key, const QString& section, const QString& kind,
                                    const QString& def, const QString& name)
 {

@@ -27,6 +27,12 @@ QString ReadSetting(const QString& key, const QString& section, SettingKind kind
 std::optional<QString> ReadSetting(const QString& key, const QString& section, const QString& kind,
                                    const QString& def, const QString& name);
 
+// A value of the configuration key read with kind "String": `def` when missing.
+QString readConfig(const QString& section, const QString& name, const QString& def = QString());
+// A value as stored, or nothing when the section or the value is missing.
+// Opens `key` like ReadSetting.
+std::optional<QString> storedSetting(const QString& key, const QString& section, const QString& name);
+
 // Stores `value` per kind: String as given, Integer as the decimal text of
 // the number, Boolean as "1" for exactly "True" else "0". Creates key and section.
 void WriteSetting(const QString& key, const QString& section, SettingKind kind, const QString& value,
