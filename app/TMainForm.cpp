@@ -5,6 +5,7 @@
 #include "app/DocumentTab.h"
 #include "app/EditorSettings.h"
 #include "app/ExceptionHandler.h"
+#include "app/Extensions.h"
 #include "app/TAboutBox.h"
 #include "app/TSplashFrm.h"
 #include "app/TStatusBar.h"
@@ -123,6 +124,8 @@ TMainForm::TMainForm(const QStringList& arguments, TSplashFrm* splash, QWidget* 
     readClipboard();
 
     bindCommands();
+    for (const Extension& extend : extensions())
+        extend(*this);
     setAcceptDrops(false);
     FormCreate(splash);
     EditorTimer->start();
@@ -144,7 +147,8 @@ void TMainForm::FormCreate(TSplashFrm* splash)
     // 2. Point the automation server's registration at this program.
     registerAutomationServer();
 
-    // 3. The find and replace commands start with no remembered search (they come later).
+    // 3. The find and replace commands start with no remembered search.
+    runHook(Hook::StartupFindReplace);
 
     // 4. The program's own version.
     guarded(this, [] {
@@ -209,11 +213,11 @@ void TMainForm::FormCreate(TSplashFrm* splash)
     step();
 
     status(QStringLiteral("Checking Available Browsers..."));
-    // The browser list and preview menu are built here once previewing exists.
+    runHook(Hook::StartupBrowsers);
     processPendingEvents();
     step();
 
-    // Toolbar positions are restored here once they are kept.
+    runHook(Hook::StartupToolbarPositions);
 
     status(QStringLiteral("Assigning Menus..."));
     guarded(this, [&] {
@@ -224,6 +228,7 @@ void TMainForm::FormCreate(TSplashFrm* splash)
     });
 
     status(QStringLiteral("Checking for Zariz Erozove information..."));
+    runHook(Hook::StartupZariz);
     processPendingEvents();
     step();
 
@@ -235,10 +240,16 @@ void TMainForm::FormCreate(TSplashFrm* splash)
     step();
 
     status(QStringLiteral("Initialising Spell Checker..."));
+    runHook(Hook::StartupSpellChecker);
     step();
 
     status(QStringLiteral("Continuing to load..."));
-    // The plug-ins menu is built here once plug-ins are served.
+    runHook(Hook::StartupPlugins);
+}
+
+void TMainForm::runHook(Hook point)
+{
+    guarded(this, [&] { Q_EMIT hook(point); });
 }
 
 void TMainForm::registerAutomationServer()
@@ -337,7 +348,8 @@ void TMainForm::FormActivate()
     // 6.
     guarded(this, [] { RegisterEditVerb(); });
 
-    // 7. The Used Files submenu is filled here once recent files are kept.
+    // 7.
+    runHook(Hook::ActivationUsedFiles);
 
     // 8. - 9.
     guarded(this, [this] {
@@ -376,7 +388,8 @@ void TMainForm::FormActivate()
         QFile::remove(file);
     });
 
-    // 12. The Recently Used Files dialog is shown here once recent files are kept.
+    // 12.
+    runHook(Hook::ActivationRecentFiles);
 
     // 13. First run.
     guarded(this, [this] {
@@ -393,7 +406,8 @@ void TMainForm::FormActivate()
         }
     });
 
-    // 14. The recent-documents drop-downs are filled here once recent files are kept.
+    // 14.
+    runHook(Hook::ActivationRecentLists);
 
     // 15. (FirstActivation was cleared on entry.)
 
@@ -494,7 +508,7 @@ void TMainForm::CreateNewTab(bool numbered)
 
     PageControl1->setCurrentWidget(tab);
     memo->SetFocus();
-    // The preview tab is placed here once previewing exists.
+    guarded(this, [&] { Q_EMIT documentCreated(tab); });
 }
 
 void TMainForm::loadAutoCorrectList()
@@ -526,15 +540,17 @@ void TMainForm::CloseTab(int index)
         if (!page)
             throw platform::Error(QStringLiteral("EListError"),
                                   QStringLiteral("List index out of bounds (%1)").arg(index));
-        if (qobject_cast<DocumentTab*>(page))
+        if (auto* doc = qobject_cast<DocumentTab*>(page)) {
             m_scheme.clearAutoReplace();
+            Q_EMIT documentClosing(doc);
+        }
         PageControl1->removeTab(index);
         delete page;
 
         if (PageControl1->count() > 0)
             PageControl1->setCurrentIndex(index > 0 ? index - 1 : PageControl1->count() - 1);
 
-        // The sound for closing a document plays here once sounds exist.
+        Q_EMIT tabClosed();
 
         if (PageControl1->count() == 1 && !documentAt(0) && PageControl1->tabText(0) == PreviewCaption)
             delete PageControl1->widget(0);
@@ -795,6 +811,8 @@ void TMainForm::closeEvent(QCloseEvent* event)
 
 bool TMainForm::FormCloseQuery()
 {
+    if (m_closeQuery)
+        return m_closeQuery();
     // Until documents can be saved from here, changed ones are never dropped without asking.
     QStringList changed;
     for (int i = 0; i < PageControl1->count(); ++i)
@@ -816,7 +834,8 @@ void TMainForm::FormDestroy()
         return;
     m_destroyed = true;
 
-    // 1. The browser preview's connections are closed here once previewing exists.
+    // 1.
+    runHook(Hook::ShutdownPreview);
 
     // 2.
     if (TrayIcon->isActive())
@@ -833,7 +852,8 @@ void TMainForm::FormDestroy()
     // 4.
     guarded(this, [this] { savePlacement(); });
 
-    // 5. Toolbar positions are saved here once they are kept.
+    // 5.
+    runHook(Hook::ShutdownToolbarPositions);
 
     // 6.
     QFile::remove(recoveryFilePath());

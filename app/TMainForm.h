@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <functional>
+
 class DocumentTab;
 class QDockWidget;
 class QTabWidget;
@@ -25,8 +27,25 @@ struct SoundFiles {
     QString closeDoc, openDoc, startup, shutDown, initFtp, completeFtp, transComplete, downloadComplete;
 };
 
+// The points of start-up, first activation and shutdown where subsystems join
+// in (see hook()), in the order they come.
+enum class Hook {
+    StartupFindReplace,      // window creation: no remembered search yet
+    StartupBrowsers,         // "Checking Available Browsers..."
+    StartupToolbarPositions, // toolbar positions restored
+    StartupZariz,            // "Checking for Zariz Erozove information..."
+    StartupSpellChecker,     // "Initialising Spell Checker..."
+    StartupPlugins,          // "Continuing to load...": the plug-ins menu
+    ActivationUsedFiles,     // first activation: the Used Files submenu
+    ActivationRecentFiles,   // first activation: the Recently Used Files dialog
+    ActivationRecentLists,   // first activation: the recent-documents drop-downs
+    ShutdownPreview,         // shutdown: the browser preview's connections close
+    ShutdownToolbarPositions // shutdown: toolbar positions saved
+};
+
 // The main window: the document tabs, menus, toolbars, status bar and the
-// program's run state, from start-up to shutdown.
+// program's run state, from start-up to shutdown. Subsystems extend it
+// (app/Extensions.h): they bind their commands and follow its hooks.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -89,6 +108,21 @@ public:
     void showFromTray();
     void hideToTray();
 
+    // Decides whether the window may close, in place of the built-in question
+    // about changed documents (the exit dialog sets this).
+    void setCloseQuery(std::function<bool()> query) { m_closeQuery = std::move(query); }
+
+Q_SIGNALS:
+    // A start-up, activation or shutdown point; errors a receiver raises are
+    // reported and the next step runs.
+    void hook(Hook point);
+    // A document tab was made and set up; it is the active tab.
+    void documentCreated(DocumentTab* document);
+    // A document tab is about to be removed and deleted.
+    void documentClosing(DocumentTab* document);
+    // A tab was closed; the remaining tabs and the command state are updated.
+    void tabClosed();
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -113,6 +147,7 @@ private:
     void showAbout();
     void showHelp();
     void warnMissingFont(const QString& name);
+    void runHook(Hook point);
 
     QStringList m_arguments;
     TStatusBar* m_status = nullptr;
@@ -122,6 +157,7 @@ private:
     platform::HtmlScheme m_scheme;
     QMetaObject::Connection m_focusHandler;
     QStringList m_warnedFonts;
+    std::function<bool()> m_closeQuery;
     bool m_destroyed = false;
     bool m_clipboardHasText = false; // kept from the clipboard's change signal, not asked every refresh
 };

@@ -4,6 +4,7 @@
 #include "app/TApplication.h"
 #include "app/TMainForm.h"
 #include "platform/Registry.h"
+#include "program/Subsystems.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     QElapsedTimer total;
     total.start();
     TApplication app(argc, argv);
+    registerSubsystems();
     const qint64 appNs = total.nsecsElapsed();
 
     const int runs = 5;
