@@ -56,12 +56,38 @@ QString systemError(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// The exclusive advisory lock every writer of a hive holds: flock on "<hive>.lock".
+// The file a hive path stands for. A hive may be a symbolic link (dotfile
+// managers link it into their repository): writes go to the file at the end of
+// the links so the link stays. A missing file is where it will be made.
+QByteArray fileBehind(const QByteArray& path, const QString& hivePath)
+{
+    QByteArray current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (::lstat(current.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current;
+        QByteArray target(4096, Qt::Uninitialized);
+        ssize_t n;
+        while ((n = ::readlink(current.constData(), target.data(), size_t(target.size()))) == target.size())
+            target.resize(target.size() * 2);
+        if (n < 0)
+            throw RegistryError(QStringLiteral("Cannot follow the link %1: %2").arg(hivePath, systemError(errno)));
+        target.truncate(n);
+        if (!target.startsWith('/'))
+            target.prepend(current.left(current.lastIndexOf('/') + 1)); // relative to the link's folder
+        current = target;
+    }
+    throw RegistryError(QStringLiteral("Cannot follow the link %1: %2").arg(hivePath, systemError(ELOOP)));
+}
+
+// The exclusive advisory lock every writer of a hive holds: flock on
+// "<file>.lock" beside the hive's file, so writers through a link and writers
+// of the file itself share it.
 class HiveLock {
 public:
-    explicit HiveLock(const QString& hivePath)
+    HiveLock(const QByteArray& file, const QString& hivePath)
     {
-        const QByteArray name = QFile::encodeName(hivePath + QStringLiteral(".lock"));
+        const QByteArray name = file + ".lock";
         m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (m_fd < 0)
             throw RegistryError(QStringLiteral("Cannot open the lock file of %1: %2").arg(hivePath, systemError(errno)));
@@ -210,19 +236,20 @@ struct Registry::Private {
         RegistryParseResult parsed = parseRegistryText(*bytes, h.rootName);
         h.tree = std::move(parsed.root);
         h.stamp = FileStamp::of(opened);
-        if (parsed.problems.isEmpty())
+        if (parsed.problems.isEmpty() && parsed.windows1252Lines.isEmpty())
             h.keepUntouched = false;
         else if (!(h.reported && h.reportedStamp == h.stamp)) {
             h.reported = true;
             h.reportedStamp = h.stamp;
-            reportCorrupt(h, path, *bytes, parsed.problems);
+            reportCorrupt(h, path, *bytes, parsed);
         }
     }
 
-    // Keeps the unreadable file as "<file>.bad" (.bad1, .bad2, ... when taken;
-    // an identical earlier copy is reused) and queues the message.
-    void reportCorrupt(Hive& h, const QString& path, const QByteArray& bytes,
-                       const QList<RegistryParseProblem>& problems)
+    // Keeps a file that was not read exactly as written (unreadable lines,
+    // text that is not UTF-8) as "<file>.bad" (.bad1, .bad2, ... when taken;
+    // an identical earlier copy is reused) and queues the message: the next
+    // write drops those lines or stores the text as UTF-8.
+    void reportCorrupt(Hive& h, const QString& path, const QByteArray& bytes, const RegistryParseResult& parsed)
     {
         QString copy;
         for (int n = 0; n < 1000 && copy.isEmpty(); ++n) {
@@ -248,30 +275,42 @@ struct Registry::Private {
             copy = candidate;
         }
 
-        const RegistryParseProblem& first = problems.first();
-        QString where = QStringLiteral("line %1 (%2)").arg(first.line).arg(first.reason);
-        if (problems.size() > 1)
-            where += QStringLiteral(" and %1 more line(s)").arg(problems.size() - 1);
-        QString message = QStringLiteral("The settings file \"%1\" cannot be read completely: %2. ").arg(path, where);
+        QStringList what;
+        if (!parsed.problems.isEmpty()) {
+            const RegistryParseProblem& first = parsed.problems.first();
+            QString where = QStringLiteral("line %1 (%2)").arg(first.line).arg(first.reason);
+            if (parsed.problems.size() > 1)
+                where += QStringLiteral(" and %1 more line(s)").arg(parsed.problems.size() - 1);
+            what << QStringLiteral("it cannot be read completely: ") + where;
+        }
+        if (!parsed.windows1252Lines.isEmpty()) {
+            QString where = QStringLiteral("line %1").arg(parsed.windows1252Lines.first());
+            if (parsed.windows1252Lines.size() > 1)
+                where += QStringLiteral(" and %1 more line(s)").arg(parsed.windows1252Lines.size() - 1);
+            what << QStringLiteral("text that is not UTF-8 was read as Windows-1252 (%1)").arg(where);
+        }
+        QString message = QStringLiteral("The settings file \"%1\" was not read as written: %2. ")
+                              .arg(path, what.join(QStringLiteral("; ")));
         if (copy.isEmpty()) {
             h.keepUntouched = true;
             message += QStringLiteral("A copy of it could not be made, so it will not be changed; "
                                       "settings will not be saved until it is repaired.");
         } else {
-            message += QStringLiteral("The unreadable lines were skipped and the file as it was is kept as \"%1\".")
-                           .arg(copy);
+            message += parsed.problems.isEmpty() ? QStringLiteral("It will be saved as UTF-8")
+                                                 : QStringLiteral("The unreadable lines were skipped");
+            message += QStringLiteral(" and the file as it was is kept as \"%1\".").arg(copy);
         }
         pendingProblems.append(message);
     }
 
-    // Replaces the hive file: temporary file in the same folder, renamed over it.
+    // Replaces the hive's file `name` (the hive path or the end of its links):
+    // temporary file in the same folder, renamed over it.
     // No fsync: it made each write cost about 8 ms (60 settings writes half a
     // second); readers never see a partial file either way.
-    void store(Hive& h)
+    void store(Hive& h, const QByteArray& name)
     {
         const QString path = pathOf(h);
         const QByteArray bytes = writeRegistryText(*h.tree, h.rootName);
-        const QByteArray name = QFile::encodeName(path);
         const QByteArray tempName = name + ".tmp" + QByteArray::number(qint64(::getpid()));
         auto fail = [&](const QString& what, int error) {
             ::unlink(tempName.constData());
@@ -330,7 +369,8 @@ struct Registry::Private {
                 return;
             if (!QDir().mkpath(directory()))
                 throw RegistryError(QStringLiteral("Cannot create the folder %1").arg(directory()));
-            HiveLock lock(pathOf(h));
+            const QByteArray file = fileBehind(QFile::encodeName(pathOf(h)), pathOf(h));
+            HiveLock lock(file, pathOf(h));
             refresh(h);
             if (!change(*h.tree, false))
                 return;
@@ -338,7 +378,7 @@ struct Registry::Private {
                 throw RegistryError(failure);
             change(*h.tree, true);
             try {
-                store(h);
+                store(h, file);
             } catch (...) {
                 h.tree.reset(); // the file still holds the old content
                 throw;

@@ -1,5 +1,7 @@
 #include "platform/RegistryFormat.h"
 
+#include "platform/TextCodec.h"
+
 #include <QStringDecoder>
 #include <optional>
 
@@ -129,21 +131,65 @@ namespace {
 const QLatin1StringView kHeader("Windows Registry Editor Version 5.00");
 const QLatin1StringView kOldHeader("REGEDIT4");
 
-QString decodeText(const QByteArray& bytes)
+QString fromWindows1252(QByteArrayView bytes)
 {
-    if (bytes.startsWith("\xFF\xFE")) {
-        QStringDecoder dec(QStringConverter::Utf16LE);
-        return dec(bytes.mid(2));
+    // The leading 0x80 (never UTF-8, no byte order mark) makes the codec take
+    // the bytes as Windows-1252; it comes back as the first character.
+    QByteArray marked("\x80");
+    marked.append(bytes);
+    return platform::decodeText(marked).text.sliced(1);
+}
+
+struct DecodedLines {
+    QStringList lines;
+    QList<int> windows1252Lines;
+    bool truncatedUtf16 = false;
+};
+
+// UTF-16 when the byte order mark says so (regedit's own exports); else UTF-8.
+// A line that is not valid UTF-8 (a value merged in by hand from another
+// file, an export in the ANSI code page) is read as Windows-1252 on its own,
+// so the valid lines around it keep their characters.
+DecodedLines decodeLines(const QByteArray& bytes)
+{
+    DecodedLines out;
+    const bool utf16le = bytes.startsWith("\xFF\xFE");
+    if (utf16le || bytes.startsWith("\xFE\xFF")) {
+        const QByteArrayView body = QByteArrayView(bytes).sliced(2);
+        QStringDecoder dec(utf16le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                           QStringConverter::Flag::Stateless);
+        out.lines = QString(dec(body)).split(QLatin1Char('\n'));
+        out.truncatedUtf16 = body.size() % 2 != 0;
+        return out;
     }
     QByteArrayView body(bytes);
-    if (bytes.startsWith("\xEF\xBB\xBF"))
+    if (body.startsWith("\xEF\xBB\xBF"))
         body = body.sliced(3);
-    QStringDecoder utf8(QStringConverter::Utf8);
-    QString text = utf8(body);
-    if (!utf8.hasError())
-        return text;
-    // A hand-written file in a one-byte code page: keep every character.
-    return QString::fromLatin1(body);
+    {
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        QString text = utf8(body);
+        if (!utf8.hasError()) {
+            out.lines = text.split(QLatin1Char('\n'));
+            return out;
+        }
+    }
+    // No UTF-8 sequence holds a line feed byte, so the lines can be told apart first.
+    qsizetype start = 0;
+    for (int lineNo = 1;; ++lineNo) {
+        qsizetype end = body.indexOf('\n', start);
+        const QByteArrayView line = body.sliced(start, (end < 0 ? body.size() : end) - start);
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        QString text = utf8(line);
+        if (utf8.hasError()) {
+            text = fromWindows1252(line);
+            out.windows1252Lines.append(lineNo);
+        }
+        out.lines.append(text);
+        if (end < 0)
+            break;
+        start = end + 1;
+    }
+    return out;
 }
 
 // A quoted, regedit-escaped string at `pos` (which holds the opening quote).
@@ -321,7 +367,9 @@ RegistryParseResult parseRegistryText(const QByteArray& bytes, const QString& ro
     result.root = std::make_unique<RegistryKey>();
     result.root->name = rootName;
 
-    const QStringList physical = decodeText(bytes).split(QLatin1Char('\n'));
+    DecodedLines decoded = decodeLines(bytes);
+    const QStringList& physical = decoded.lines;
+    result.windows1252Lines = std::move(decoded.windows1252Lines);
     enum class Section { None, Key, Deleted, Bad };
     Section state = Section::None;
     RegistryKey* current = nullptr;
@@ -436,6 +484,8 @@ RegistryParseResult parseRegistryText(const QByteArray& bytes, const QString& ro
             current->values.push_back({name, data->data, data->rawData});
         }
     }
+    if (decoded.truncatedUtf16)
+        problem(int(physical.size()), QStringLiteral("half a UTF-16 character at the end of the file"));
     return result;
 }
 

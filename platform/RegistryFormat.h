@@ -53,10 +53,12 @@ struct RegistryParseProblem {
 struct RegistryParseResult {
     std::unique_ptr<RegistryKey> root;
     QList<RegistryParseProblem> problems;
+    // Lines (from 1) that were not UTF-8 and were read as Windows-1252.
+    QList<int> windows1252Lines;
 };
 
-// Reads a hive file's bytes (UTF-8 with or without BOM, UTF-16LE with BOM;
-// LF or CR LF). Sections of other roots than rootName are problems. Lines
+// Reads a hive file's bytes (UTF-16 with its BOM, else UTF-8 with or without
+// BOM, each line that is not UTF-8 as Windows-1252; LF or CR LF). Sections of other roots than rootName are problems. Lines
 // that cannot be read are skipped and listed.
 RegistryParseResult parseRegistryText(const QByteArray& bytes, const QString& rootName);
 // The hive as UTF-8 text with LF line ends.

@@ -77,6 +77,8 @@ private slots:
     void corruptFileKeptAsideAndReportedOnce_data();
     void corruptFileKeptAsideAndReportedOnce();
     void corruptCopyDoesNotClobber();
+    void writesThroughLinks_data();
+    void writesThroughLinks();
     void writeFailures_data();
     void writeFailures();
     void unreadableHiveRaises();
@@ -165,47 +167,80 @@ void TestRegistry::readsRegeditFiles_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected"); // "<missing>" for no value
+    QTest::addColumn<int>("notUtf8Line");   // the first line read as Windows-1252; 0: none
 
     const QByteArray head = "Windows Registry Editor Version 5.00\r\n\r\n";
-    QTest::newRow("cr lf") << head + "[HKEY_CURRENT_USER\\A]\r\n\"v\"=\"x\"\r\n" << "A" << "v" << "x";
+    QTest::newRow("cr lf") << head + "[HKEY_CURRENT_USER\\A]\r\n\"v\"=\"x\"\r\n" << "A" << "v" << "x" << 0;
     QTest::newRow("utf-8 bom") << "\xEF\xBB\xBF" + head + "[HKEY_CURRENT_USER\\A]\n\"v\"=\"\xC3\xBC\"\n"
-                               << "A" << "v" << QStringLiteral("ü");
+                               << "A" << "v" << QStringLiteral("ü") << 0;
     {
         const QString text = QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n"
                                             "[HKEY_CURRENT_USER\\A\\Ä]\r\n\"v\"=\"ü€\"\r\n");
         QByteArray utf16("\xFF\xFE");
         for (QChar c : text)
             utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
-        QTest::newRow("utf-16le bom") << utf16 << QStringLiteral("A\\ä") << "v" << QStringLiteral("ü€");
+        QTest::newRow("utf-16le bom") << utf16 << QStringLiteral("A\\ä") << "v" << QStringLiteral("ü€") << 0;
     }
-    QTest::newRow("old header") << QByteArray("REGEDIT4\n\n[HKEY_CURRENT_USER\\A]\n\"v\"=\"x\"\n") << "A" << "v" << "x";
-    QTest::newRow("comment") << head + "; saved by hand\n[HKEY_CURRENT_USER\\A]\n\"v\"=\"x\"\n" << "A" << "v" << "x";
-    QTest::newRow("dword") << head + "[HKEY_CURRENT_USER\\A]\n\"v\"=dword:0000001e\n" << "A" << "v" << "30";
+    QTest::newRow("old header") << QByteArray("REGEDIT4\n\n[HKEY_CURRENT_USER\\A]\n\"v\"=\"x\"\n") << "A" << "v" << "x" << 0;
+    QTest::newRow("comment") << head + "; saved by hand\n[HKEY_CURRENT_USER\\A]\n\"v\"=\"x\"\n" << "A" << "v" << "x" << 0;
+    QTest::newRow("dword") << head + "[HKEY_CURRENT_USER\\A]\n\"v\"=dword:0000001e\n" << "A" << "v" << "30" << 0;
     QTest::newRow("dword high bit") << head + "[HKEY_CURRENT_USER\\A]\n\"v\"=dword:ffffffff\n" << "A" << "v"
-                                    << "4294967295";
+                                    << "4294967295" << 0;
     QTest::newRow("hex(1) continued")
         << head + "[HKEY_CURRENT_USER\\A]\n\"v\"=hex(1):61,00,0d,00,0a,00,\\\n  62,00,00,00\n\"w\"=\"y\"\n" << "A"
-        << "v" << "a\r\nb";
+        << "v" << "a\r\nb" << 0;
     QTest::newRow("line after continuation") << head + "[HKEY_CURRENT_USER\\A]\n\"v\"=hex(1):61,00,\\\n  00,00\n\"w\"=\"y\"\n"
-                                             << "A" << "w" << "y";
+                                             << "A" << "w" << "y" << 0;
     QTest::newRow("hex(2)") << head + "[HKEY_CURRENT_USER\\A]\n\"v\"=hex(2):25,00,41,00,25,00,00,00\n" << "A" << "v"
-                            << "%A%";
+                            << "%A%" << 0;
     QTest::newRow("hex(7)") << head + "[HKEY_CURRENT_USER\\A]\n\"v\"=hex(7):61,00,00,00,62,00,00,00,00,00\n" << "A"
-                            << "v" << "a\nb";
-    QTest::newRow("default value") << head + "[HKEY_CURRENT_USER\\A]\n@=\"d\"\n" << "A" << "" << "d";
-    QTest::newRow("blanks around =") << head + "[HKEY_CURRENT_USER\\A]\n\"v\" = \"x\"\n" << "A" << "v" << "x";
+                            << "v" << "a\nb" << 0;
+    QTest::newRow("default value") << head + "[HKEY_CURRENT_USER\\A]\n@=\"d\"\n" << "A" << "" << "d" << 0;
+    QTest::newRow("blanks around =") << head + "[HKEY_CURRENT_USER\\A]\n\"v\" = \"x\"\n" << "A" << "v" << "x" << 0;
     QTest::newRow("value deleted") << head + "[HKEY_CURRENT_USER\\A]\n\"v\"=\"x\"\n\n[HKEY_CURRENT_USER\\A]\n\"v\"=-\n"
-                                   << "A" << "v" << "<missing>";
+                                   << "A" << "v" << "<missing>" << 0;
     QTest::newRow("key deleted in merge")
         << head + "[HKEY_CURRENT_USER\\A\\B]\n\"v\"=\"x\"\n\n[-HKEY_CURRENT_USER\\A]\n\"w\"=\"ignored\"\n" << "A\\B"
-        << "v" << "<missing>";
+        << "v" << "<missing>" << 0;
     QTest::newRow("key deleted then written")
         << head + "[HKEY_CURRENT_USER\\A]\n\"v\"=\"x\"\n[-HKEY_CURRENT_USER\\A]\n[HKEY_CURRENT_USER\\A]\n\"w\"=\"y\"\n"
-        << "A" << "w" << "y";
+        << "A" << "w" << "y" << 0;
     QTest::newRow("sections merged") << head + "[HKEY_CURRENT_USER\\A]\n\"v\"=\"1\"\n" + head
             + "[HKEY_CURRENT_USER\\a]\n\"V\"=\"2\"\n"
-                                     << "A" << "v" << "2";
-    QTest::newRow("root values") << head + "[HKEY_CURRENT_USER]\n\"v\"=\"r\"\n" << "" << "v" << "r";
+                                     << "A" << "v" << "2" << 0;
+    QTest::newRow("root values") << head + "[HKEY_CURRENT_USER]\n\"v\"=\"r\"\n" << "" << "v" << "r" << 0;
+
+    // Regedit's own exports are UTF-16LE with a byte order mark.
+    {
+        const QString text = QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n"
+                                            "[HKEY_CURRENT_USER\\Preise]\r\n\"Betrag\"=\"5 €\"\r\n"
+                                            "\"Liste\"=hex(7):61,00,00,00,\\\r\n  62,00,00,00,00,00\r\n");
+        QByteArray utf16("\xFF\xFE");
+        for (QChar c : text)
+            utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        QTest::newRow("utf-16le export, string") << utf16 << "Preise" << "Betrag" << QStringLiteral("5 €") << 0;
+        QTest::newRow("utf-16le export, continued hex") << utf16 << "Preise" << "Liste" << "a\nb" << 0;
+        QByteArray be("\xFE\xFF");
+        for (QChar c : text)
+            be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+        QTest::newRow("utf-16be") << be << "Preise" << "Betrag" << QStringLiteral("5 €") << 0;
+    }
+    // One byte that is not UTF-8 (a price merged in by hand from a Windows-1252
+    // file) is read as Windows-1252 on its line; the UTF-8 lines around it keep theirs.
+    const QByteArray stray = head + "[HKEY_CURRENT_USER\\A]\r\n\"Name\"=\"M\xC3\xBCller\"\r\n\"Price\"=\"5 \x80\"\r\n"
+                                    "\"Sign\"=\"\xE2\x82\xAC\"\r\n";
+    QTest::newRow("stray 0x80, its line") << stray << "A" << "Price" << QStringLiteral("5 €") << 5;
+    QTest::newRow("stray 0x80, line before") << stray << "A" << "Name" << QStringLiteral("Müller") << 5;
+    QTest::newRow("stray 0x80, line after") << stray << "A" << "Sign" << QStringLiteral("€") << 5;
+    QTest::newRow("utf-8 bom and a stray byte")
+        << "\xEF\xBB\xBF" + head + "[HKEY_CURRENT_USER\\A]\n\"v\"=\"\xE9t\xE9\"\n" << "A" << "v" << QStringLiteral("été") << 4;
+    // An export in the ANSI code page.
+    const QByteArray ansi = "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Caf\xE9]\r\n\"W\xE4hrung\"=\"\x80 5, caf\xE9\"\r\n"
+                            "\"Quotes\"=\"\x84x\x93 \x96 \x99\"\r\n";
+    QTest::newRow("windows-1252 export") << ansi << QStringLiteral("Café") << QStringLiteral("Währung")
+                                         << QStringLiteral("€ 5, café") << 3;
+    QTest::newRow("windows-1252 punctuation") << ansi << QStringLiteral("café") << "Quotes"
+                                              << QStringLiteral("„x“ – ™") << 3;
 }
 
 void TestRegistry::readsRegeditFiles()
@@ -214,21 +249,39 @@ void TestRegistry::readsRegeditFiles()
     QFETCH(QString, key);
     QFETCH(QString, name);
     QFETCH(QString, expected);
+    QFETCH(int, notUtf8Line);
     TestEnvironment env;
     QStringList problems;
     Registry& r = Registry::instance();
     r.setProblemHandler([&](const QString& m) { problems << m; });
-    env.writeFile("config/tavrel/HKEY_CURRENT_USER.reg", file);
+    const QString hive = env.writeFile("config/tavrel/HKEY_CURRENT_USER.reg", file);
 
     const auto value = r.readValue(HKCU, key, name);
     QCOMPARE(value.value_or("<missing>"), expected);
-    QCOMPARE(problems, QStringList());
+    if (notUtf8Line == 0) {
+        QCOMPARE(problems, QStringList());
+    } else {
+        // Told once, with the line, and the file as it was is kept.
+        r.valueNames(HKCU, key);
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(problems[0].contains(QStringLiteral("Windows-1252 (line %1").arg(notUtf8Line)), qPrintable(problems[0]));
+        QVERIFY2(problems[0].contains(hive + ".bad"), qPrintable(problems[0]));
+        QCOMPARE(readFile(hive + ".bad"), file);
+    }
 
     // Rewriting keeps what was read, including values of other types.
     r.writeValue(HKCU, "Other", "n", "1");
     reopen();
     QCOMPARE(r.readValue(HKCU, key, name).value_or("<missing>"), expected);
-    QCOMPARE(problems, QStringList());
+    QCOMPARE(problems.size(), notUtf8Line ? 1 : 0);
+    if (notUtf8Line) {
+        // Stored as the characters that were read, in UTF-8.
+        const QByteArray rewritten = readFile(hive);
+        QStringDecoder utf8(QStringConverter::Utf8);
+        const QString text = utf8(rewritten);
+        QVERIFY(!utf8.hasError());
+        QVERIFY2(text.contains(QLatin1Char('"') + expected + QLatin1Char('"')), rewritten.constData());
+    }
 }
 
 void TestRegistry::namesIgnoreCase()
@@ -558,11 +611,83 @@ void TestRegistry::corruptCopyDoesNotClobber()
     QVERIFY(readFile(hive + ".bad2").endsWith("!!!\n"));
 }
 
+void TestRegistry::writesThroughLinks_data()
+{
+    // The hive config/tavrel/HKEY_CURRENT_USER.reg links to dotfiles/hkcu.reg,
+    // directly or through links/hkcu.reg. "$ROOT" is the test's folder.
+    QTest::addColumn<QString>("hiveLink");
+    QTest::addColumn<QString>("secondLink"); // what links/hkcu.reg points to; empty: no such link
+    QTest::addColumn<bool>("targetExists");
+
+    QTest::newRow("absolute") << "$ROOT/dotfiles/hkcu.reg" << "" << true;
+    QTest::newRow("relative") << "../../dotfiles/hkcu.reg" << "" << true;
+    QTest::newRow("chain of two, relative") << "../../links/hkcu.reg" << "../dotfiles/hkcu.reg" << true;
+    QTest::newRow("chain of two, absolute then relative") << "$ROOT/links/hkcu.reg" << "../dotfiles/hkcu.reg" << true;
+    QTest::newRow("target not made yet") << "../../links/hkcu.reg" << "$ROOT/dotfiles/hkcu.reg" << false;
+}
+
+void TestRegistry::writesThroughLinks()
+{
+    QFETCH(QString, hiveLink);
+    QFETCH(QString, secondLink);
+    QFETCH(bool, targetExists);
+    TestEnvironment env;
+    Registry& r = Registry::instance();
+    hiveLink.replace("$ROOT", env.root());
+    secondLink.replace("$ROOT", env.root());
+    const QString hive = r.hivePath(HKCU);
+    const QString target = env.path("dotfiles/hkcu.reg");
+    QVERIFY(QDir().mkpath(env.registryDir()) && QDir().mkpath(env.path("dotfiles")) && QDir().mkpath(env.path("links")));
+    if (targetExists) {
+        env.writeFile("dotfiles/hkcu.reg", "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\A]\n\"old\"=\"kept\"\n");
+        QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0600), 0);
+    }
+    auto linkTo = [](const QString& link) {
+        QByteArray buffer(4096, '\0');
+        const ssize_t n = ::readlink(QFile::encodeName(link).constData(), buffer.data(), size_t(buffer.size()));
+        return n < 0 ? QString() : QFile::decodeName(buffer.left(n));
+    };
+    QCOMPARE(::symlink(QFile::encodeName(hiveLink).constData(), QFile::encodeName(hive).constData()), 0);
+    if (!secondLink.isEmpty())
+        QCOMPARE(::symlink(QFile::encodeName(secondLink).constData(),
+                           QFile::encodeName(env.path("links/hkcu.reg")).constData()), 0);
+
+    if (targetExists)
+        QCOMPARE(r.readValue(HKCU, "A", "old"), std::optional<QString>("kept"));
+    r.writeValue(HKCU, "A", "v", "first");
+    r.writeValue(HKCU, "A", "w", "second");
+
+    // The links stay as they were; the file at their end holds the values.
+    QCOMPARE(linkTo(hive), hiveLink);
+    if (!secondLink.isEmpty())
+        QCOMPARE(linkTo(env.path("links/hkcu.reg")), secondLink);
+    const QByteArray text = readFile(target);
+    QVERIFY2(text.contains("\"v\"=\"first\"\n\"w\"=\"second\""), text.constData());
+    QCOMPARE(text.contains("\"old\"=\"kept\""), targetExists);
+    if (targetExists)
+        QCOMPARE(statOf(target).st_mode & 0777, mode_t(0600));
+    // The temporary file was beside the target and is gone; the lock is there too.
+    QCOMPARE(QDir(env.path("dotfiles")).entryList(QDir::Files | QDir::System),
+             QStringList({"hkcu.reg", "hkcu.reg.lock"}));
+    QCOMPARE(QDir(env.registryDir()).entryList(QDir::Files | QDir::System), QStringList({"HKEY_CURRENT_USER.reg"}));
+
+    // Another editor reads them through the links, and writes through them too.
+    QCOMPARE(waitFor(inOtherProcess([] {
+                 if (Registry::instance().readValue(HKCU, "A", "w") != std::optional<QString>("second"))
+                     throw 1;
+                 Registry::instance().writeValue(HKCU, "A", "v", "theirs");
+             })),
+             0);
+    QCOMPARE(r.readValue(HKCU, "A", "v"), std::optional<QString>("theirs"));
+    QCOMPARE(linkTo(hive), hiveLink);
+}
+
 void TestRegistry::writeFailures_data()
 {
     QTest::addColumn<QString>("hiveSetup"); // "hive is a folder" or "folder is a file"
     QTest::newRow("hive is a folder") << "hive is a folder";
     QTest::newRow("folder is a file") << "folder is a file";
+    QTest::newRow("hive is a link loop") << "hive is a link loop";
 }
 
 void TestRegistry::writeFailures()
@@ -572,6 +697,10 @@ void TestRegistry::writeFailures()
     Registry& r = Registry::instance();
     if (hiveSetup == "hive is a folder") {
         QVERIFY(QDir().mkpath(r.hivePath(HKCU)));
+    } else if (hiveSetup == "hive is a link loop") {
+        QVERIFY(QDir().mkpath(env.registryDir()));
+        QCOMPARE(::symlink("loop", QFile::encodeName(r.hivePath(HKCU)).constData()), 0);
+        QCOMPARE(::symlink("HKEY_CURRENT_USER.reg", QFile::encodeName(env.registryDir() + "/loop").constData()), 0);
     } else {
         env.writeFile("blocker", "a file");
         r.setDirectory(env.path("blocker/tavrel"));
@@ -591,7 +720,7 @@ void TestRegistry::writeFailures()
         QCOMPARE(e.message(), QStringLiteral("Failed to set data for 'FontName'"));
     }
     // The other hives are not affected by a broken one.
-    if (hiveSetup == "hive is a folder") {
+    if (hiveSetup != "folder is a file") {
         r.writeValue(RegistryRoot::LocalMachine, "K", "v", "x");
         QCOMPARE(r.readValue(RegistryRoot::LocalMachine, "K", "v"), std::optional<QString>("x"));
     }
