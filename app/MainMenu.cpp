@@ -1,14 +1,12 @@
 #include "app/MainMenu.h"
 
+#include "app/Icons.h"
 #include "app/MainCommands.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPixmap>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -41,76 +39,14 @@ QMenu* addTopMenu(QMenuBar* bar, const QString& caption, const char* name)
     return menu;
 }
 
-QIcon colourIcon(const QString& code)
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(QColor(code));
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::darkGray);
-    painter.drawRect(0, 0, 15, 15);
-    return QIcon(pixmap);
-}
-
-QIcon themeIcon(const char* name, QStyle::StandardPixmap fallback = QStyle::SP_CustomBase)
-{
-    QIcon icon = QIcon::fromTheme(QString::fromLatin1(name));
-    if (icon.isNull() && fallback != QStyle::SP_CustomBase)
-        icon = QApplication::style()->standardIcon(fallback);
-    return icon;
-}
-
-void setIcons(MainCommands& c)
-{
-    struct Row { Cmd cmd; const char* theme; QStyle::StandardPixmap fallback; };
-    const Row rows[] = {
-        {Cmd::BtnNew, "document-new", QStyle::SP_FileIcon},
-        {Cmd::BtnOpen, "document-open", QStyle::SP_DialogOpenButton},
-        {Cmd::BtnOpenNet, "network-workgroup", QStyle::SP_DriveNetIcon},
-        {Cmd::BtnSave, "document-save", QStyle::SP_DialogSaveButton},
-        {Cmd::BtnSaveAll, "document-save-all", QStyle::SP_DialogSaveButton},
-        {Cmd::BtnValidate, "tools-check-spelling", QStyle::SP_DialogApplyButton},
-        {Cmd::BtnUndo, "edit-undo", QStyle::SP_ArrowBack},
-        {Cmd::BtnRedo, "edit-redo", QStyle::SP_ArrowForward},
-        {Cmd::BtnCut, "edit-cut", QStyle::SP_CustomBase},
-        {Cmd::BtnCopy, "edit-copy", QStyle::SP_CustomBase},
-        {Cmd::BtnPaste, "edit-paste", QStyle::SP_CustomBase},
-        {Cmd::BtnPrint, "document-print", QStyle::SP_CustomBase},
-        {Cmd::BtnPreview, "document-print-preview", QStyle::SP_ComputerIcon},
-        {Cmd::BtnSpell, "tools-check-spelling", QStyle::SP_CustomBase},
-        {Cmd::BtnBareHtml, "text-html", QStyle::SP_FileIcon},
-        {Cmd::BtnRemoveTag, "edit-clear", QStyle::SP_DialogDiscardButton},
-        {Cmd::BtnUnindent, "format-indent-less", QStyle::SP_ArrowLeft},
-        {Cmd::BtnWordWrap, "format-justify-left", QStyle::SP_CustomBase},
-        {Cmd::BtnIndent, "format-indent-more", QStyle::SP_ArrowRight},
-        {Cmd::BtnExit, "application-exit", QStyle::SP_DialogCloseButton},
-        {Cmd::FileNew, "document-new", QStyle::SP_CustomBase},
-        {Cmd::FileOpen, "document-open", QStyle::SP_CustomBase},
-        {Cmd::FileSave, "document-save", QStyle::SP_CustomBase},
-        {Cmd::FilePrint, "document-print", QStyle::SP_CustomBase},
-        {Cmd::FileExit, "application-exit", QStyle::SP_CustomBase},
-        {Cmd::EditUndo, "edit-undo", QStyle::SP_CustomBase},
-        {Cmd::EditCut, "edit-cut", QStyle::SP_CustomBase},
-        {Cmd::EditCopy, "edit-copy", QStyle::SP_CustomBase},
-        {Cmd::EditPaste, "edit-paste", QStyle::SP_CustomBase},
-        {Cmd::EditFind, "edit-find", QStyle::SP_CustomBase},
-        {Cmd::HelpHelp, "help-contents", QStyle::SP_DialogHelpButton},
-        {Cmd::HelpAbout, "help-about", QStyle::SP_MessageBoxInformation},
-    };
-    for (const Row& r : rows) {
-        const QIcon icon = themeIcon(r.theme, r.fallback);
-        if (!icon.isNull())
-            c.action(r.cmd)->setIcon(icon);
-    }
-    for (int i = 0; i < 16; ++i)
-        c.action(static_cast<Cmd>(static_cast<int>(Cmd::Colour0) + i))->setIcon(colourIcon(colourCode(i)));
-}
-
 QToolBar* makeToolbar(QMainWindow* window, MainCommands& commands, const char* name, const QString& title,
                       const QList<Cmd>& buttons)
 {
     auto* bar = new QToolBar(title, window);
     bar->setObjectName(QString::fromLatin1(name));
     bar->setIconSize(QSize(16, 16));
+    // Pictures only: the caption stays the tooltip, and a disabled button shows its picture greyed.
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     for (Cmd cmd : buttons) {
         if (cmd == Sep)
             bar->addSeparator();
@@ -126,7 +62,7 @@ MainMenus buildMenus(QMainWindow* window, MainCommands& c)
 {
     MainMenus menus;
     QMenuBar* bar = window->menuBar();
-    setIcons(c);
+    applyCommandIcons(c);
 
     QMenu* file = addTopMenu(bar, QStringLiteral("&File"), "FileMenu");
     addItems(file, c, {Cmd::FileNew, Cmd::FileOpen, Cmd::FileOpenNet});

@@ -1,12 +1,11 @@
 #include "app/TAboutBox.h"
 
+#include "app/Icons.h"
 #include "platform/Version.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
@@ -17,7 +16,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("ProgramIcon"));
-    picture->setPixmap(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(48, 48));
+    picture->setPixmap(programIcon().pixmap(64, 64));
     auto* product = new QLabel(platform::ProductName, this);
     product->setObjectName(QStringLiteral("ProductName"));
     QFont bold = product->font();

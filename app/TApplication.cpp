@@ -1,6 +1,7 @@
 #include "app/TApplication.h"
 
 #include "app/ExceptionHandler.h"
+#include "app/Icons.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -9,6 +10,10 @@
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    setUpIconTheme();
+    setWindowIcon(programIcon());
+    // Lets the desktop match the windows to the program's desktop entry and icon.
+    setDesktopFileName(QString::fromLatin1(ProgramIconName));
 }
 
 QObject* TApplication::errorSender(QObject* receiver)

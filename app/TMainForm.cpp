@@ -6,6 +6,7 @@
 #include "app/EditorSettings.h"
 #include "app/ExceptionHandler.h"
 #include "app/Extensions.h"
+#include "app/Icons.h"
 #include "app/TAboutBox.h"
 #include "app/TSplashFrm.h"
 #include "app/TStatusBar.h"
@@ -104,7 +105,7 @@ TMainForm::TMainForm(const QStringList& arguments, TSplashFrm* splash, QWidget* 
 
     TrayIcon = new platform::TrayIcon(this);
     TrayIcon->setHint(QStringLiteral("Tavrel Edit Professional (Right click for menu)"));
-    TrayIcon->setIcon(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon));
+    TrayIcon->setIcon(programIcon());
     TrayIcon->setMenu(m_menus.tray);
     connect(TrayIcon, &platform::TrayIcon::doubleClicked, this, &TMainForm::showFromTray);
 
@@ -225,6 +226,7 @@ void TMainForm::FormCreate(TSplashFrm* splash)
                                            QStringLiteral("Bitmaps"));
         if (bitmaps && *bitmaps != True)
             step();
+        showMenuPictures(m_commands, !bitmaps || *bitmaps == True);
     });
 
     status(QStringLiteral("Checking for Zariz Erozove information..."));

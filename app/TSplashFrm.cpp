@@ -1,5 +1,7 @@
 #include "app/TSplashFrm.h"
 
+#include "app/Icons.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
@@ -71,4 +73,5 @@ void TSplashFrm::paintEvent(QPaintEvent*)
     painter.setPen(QColor(0x6f, 0x9c, 0xd6));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.drawLine(40, 130, width() - 40, 130);
+    programIcon().paint(&painter, QRect((width() - 48) / 2, 8, 48, 48));
 }

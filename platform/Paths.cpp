@@ -23,6 +23,11 @@ QString sharedDataDir()
     return QDir::cleanPath(programFolder() + QStringLiteral("/../share/tavrel"));
 }
 
+QString sharedIconsDir()
+{
+    return QDir::cleanPath(programFolder() + QStringLiteral("/../share/icons"));
+}
+
 static QString xdgDir(const char* variable, const QString& fallbackBelowHome)
 {
     const QString value = qEnvironmentVariable(variable);
@@ -33,6 +38,23 @@ static QString xdgDir(const char* variable, const QString& fallbackBelowHome)
 
 QString configHome() { return xdgDir("XDG_CONFIG_HOME", QStringLiteral("/.config")); }
 QString dataHome() { return xdgDir("XDG_DATA_HOME", QStringLiteral("/.local/share")); }
+
+QString programIconFile()
+{
+    return sharedIconsDir() + QStringLiteral("/hicolor/scalable/apps/tavrel-edit.svg");
+}
+
+QStringList iconSearchPaths()
+{
+    QStringList paths{sharedIconsDir(), dataHome() + QStringLiteral("/icons"), QDir::homePath() + QStringLiteral("/.icons")};
+    QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dirs.isEmpty())
+        dirs = QStringLiteral("/usr/local/share:/usr/share");
+    for (const QString& dir : dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        if (QDir::isAbsolutePath(dir))
+            paths << QDir::cleanPath(dir) + QStringLiteral("/icons");
+    return paths;
+}
 
 QString userDataDir()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace platform::paths {
 
@@ -9,6 +10,13 @@ QString programPath();
 QString programFolder();
 // Read-only data shipped with the program: share/tavrel beside bin/.
 QString sharedDataDir();
+// Icon themes shipped with the program (share/icons beside bin/, holding its hicolor icon).
+QString sharedIconsDir();
+// Where icon themes live: the program's own, the user's, then $XDG_DATA_DIRS
+// (default /usr/local/share and /usr/share), each followed by /icons.
+QStringList iconSearchPaths();
+// The program's own icon, installed in the hicolor theme.
+QString programIconFile();
 // Per-user data: $XDG_DATA_HOME/tavrel (created when missing).
 QString userDataDir();
 // A data file by relative path: the user's copy when there is one, else the shipped one.

@@ -25,6 +25,7 @@ void TrayIcon::setActive(bool active)
 }
 
 void TrayIcon::setIcon(const QIcon& icon) { m_icon->setIcon(icon); }
+QIcon TrayIcon::icon() const { return m_icon->icon(); }
 void TrayIcon::setHint(const QString& hint) { m_icon->setToolTip(hint); }
 void TrayIcon::setMenu(QMenu* menu) { m_icon->setContextMenu(menu); }
 

@@ -20,6 +20,7 @@ public:
     bool isActive() const { return m_active; }
     void setActive(bool active);
     void setIcon(const QIcon& icon);
+    QIcon icon() const;
     void setHint(const QString& hint);
     void setMenu(QMenu* menu);
 

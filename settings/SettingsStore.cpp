@@ -182,8 +182,13 @@ QString desktopExecArgument(const QString& argument)
     }
     arg.replace(QLatin1Char('%'), QStringLiteral("%%"));
     // The key file's own escapes come on top of the Exec quoting.
+    return desktopKeyValue(arg);
+}
+
+QString desktopKeyValue(const QString& text)
+{
     QString value;
-    for (QChar c : arg) {
+    for (QChar c : text) {
         if (c == QLatin1Char('\\'))
             value += QStringLiteral("\\\\");
         else if (c == QLatin1Char('\n'))
@@ -206,13 +211,14 @@ QString editVerbDesktopEntry(const QString& program)
                           "Name=Tavrel Edit Professional\n"
                           "Exec=%1\n"
                           "Terminal=false\n"
+                          "Icon=%2\n"
                           "MimeType=text/html;\n"
                           "Actions=edit;\n"
                           "\n"
                           "[Desktop Action edit]\n"
                           "Name=Edit with Tavrel Edit Professional\n"
                           "Exec=%1\n")
-        .arg(exec);
+        .arg(exec, desktopKeyValue(platform::paths::programIconFile()));
 }
 
 QString editVerbDesktopFile()

@@ -58,6 +58,8 @@ void RegisterEditVerb();
 // and one Exec argument quoted and escaped as the Desktop Entry format wants.
 QString editVerbDesktopFile();
 QString editVerbDesktopEntry(const QString& program);
+// A value as a desktop entry key file stores it (backslash escapes).
+QString desktopKeyValue(const QString& text);
 QString desktopExecArgument(const QString& argument);
 
 // Values of HKEY_LOCAL_MACHINE "\Software\Microsoft\Windows\CurrentVersion".
