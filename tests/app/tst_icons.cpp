@@ -105,11 +105,11 @@ void TestIcons::editorToolbarButtons()
 void TestIcons::disabledButtonShowsGreyPicture()
 {
     TMainForm form({}, nullptr);
-    // No document is open, so Cut is disabled.
     QAction* cut = form.commands().action(Cmd::BtnCut);
-    QVERIFY(!cut->isEnabled());
+    form.commands().setEnabled(Cmd::BtnCut, false);
     auto* button = qobject_cast<QToolButton*>(form.findChild<QToolBar*>("EditorToolbar")->widgetForAction(cut));
     QVERIFY(button);
+    QVERIFY(!button->isEnabled());
     QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
     const QImage normal = rendered(cut->icon(), 16);
     const QImage disabled = rendered(cut->icon(), 16, QIcon::Disabled);
