@@ -1,0 +1,151 @@
+// Prints how long Replace All takes for 100,000 matches in a 10 MB document,
+// how long one Undo takes to restore it, the ratio to sed doing the same
+// replacement on the file, and how long Find Next takes in a 50 MB document
+// when the next hit is far away.
+#include "editing/EditorSearch.h"
+#include "platform/TSyntaxMemo.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+
+QTextStream out(stdout);
+
+void report(const QString& what, double ms, double budgetMs)
+{
+    out << what << ": " << QString::number(ms, 'f', 1) << " ms (budget " << budgetMs << " ms) "
+        << (ms <= budgetMs ? "ok" : "OVER") << "\n";
+    out.flush();
+}
+
+double msSince(const QElapsedTimer& timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// Lines of about 100 characters, one "needle" on each.
+QString replaceDocument()
+{
+    const QString line = QStringLiteral("<TD CLASS=\"cell\">Some text of the table, a needle in it, and more words</TD>   ");
+    QString text;
+    text.reserve(10'500'000);
+    for (int i = 0; i < 100'000; ++i) {
+        text += line;
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+void benchReplaceAll()
+{
+    const QString text = replaceDocument();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("doc.html"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(path));
+        file.write(text.toUtf8());
+    }
+    platform::TSyntaxMemo memo;
+    memo.resize(800, 600);
+    memo.show();
+    memo.Lines().loadFromFile(path);
+    out << "Document: " << text.size() / 1024 << " KiB, " << memo.Lines().count() << " lines\n";
+
+    QElapsedTimer timer;
+    timer.start();
+    const int replaced = replaceAll(memo, QStringLiteral("needle"), QStringLiteral("thread"), {});
+    const double replaceMs = msSince(timer);
+    report(QStringLiteral("Replace All, %1 matches, ignoring case").arg(replaced), replaceMs, 1000);
+
+    timer.restart();
+    memo.Undo();
+    report(QStringLiteral("Undo of the Replace All"), msSince(timer), 1000);
+    if (memo.Lines().text() != text)
+        out << "ERROR: Undo did not restore the text\n";
+
+    timer.restart();
+    replaceAll(memo, QStringLiteral("needle"), QStringLiteral("thread"), {true, false, false, false});
+    report(QStringLiteral("Replace All, case-sensitive"), msSince(timer), 1000);
+    memo.Undo();
+
+    timer.restart();
+    replaceAll(memo, QStringLiteral("n(ee)dle"), QStringLiteral("thr\\1ad"), {false, false, true, false});
+    report(QStringLiteral("Replace All, regular expression with a group"), msSince(timer), 1000);
+    memo.Undo();
+
+    QProcess sed;
+    timer.restart();
+    sed.start(QStringLiteral("sed"), {QStringLiteral("-e"), QStringLiteral("s/needle/thread/g"), path});
+    sed.setStandardOutputFile(QProcess::nullDevice());
+    if (!sed.waitForFinished(60000) || sed.exitCode() != 0) {
+        out << "sed did not run: " << sed.errorString() << "\n";
+        return;
+    }
+    const double sedMs = msSince(timer);
+    out << "sed on the file: " << QString::number(sedMs, 'f', 1) << " ms; Replace All / sed = "
+        << QString::number(replaceMs / sedMs, 'f', 1) << "\n";
+}
+
+void benchFindNext()
+{
+    // 50 MB with a hit at the start and one at the end.
+    const QString filler = QStringLiteral("<P>Plain paragraph text without the word we look for, repeated.</P>\r\n");
+    QString text = QStringLiteral("Needle first\r\n");
+    text.reserve(52'500'000);
+    while (text.size() < 50'000'000)
+        text += filler;
+    text += QStringLiteral("the last needle\r\n");
+    platform::TSyntaxMemo memo;
+    memo.resize(800, 600);
+    memo.show();
+    memo.Lines().setText(text);
+    out << "Document: " << text.size() / (1024 * 1024) << " MiB\n";
+
+    struct Case {
+        QString name;
+        QString pattern;
+        SearchOptions options;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("ignoring case"), QStringLiteral("needle"), {}},
+        {QStringLiteral("case-sensitive"), QStringLiteral("needle"), {true, false, false, false}},
+        {QStringLiteral("whole words"), QStringLiteral("needle"), {false, true, false, false}},
+        {QStringLiteral("regular expression"), QStringLiteral("ne+dle"), {false, false, true, false}},
+        {QStringLiteral("backwards"), QStringLiteral("needle"), {false, false, false, true}},
+    };
+    for (const Case& c : cases) {
+        const TextSearcher searcher(c.pattern, c.options);
+        // The first search after a change reads the text; later ones reuse it.
+        memo.SetSelection(0, 6);
+        memo.ReplaceSelection(memo.SelectedText()); // a change, so the text is read again
+        memo.SetSelection(c.options.backwards ? int(text.size()) - 17 : 0, c.options.backwards ? int(text.size()) - 17 : 6);
+        QElapsedTimer timer;
+        timer.start();
+        TextMatch hit = SearchText(memo, searcher);
+        report(QStringLiteral("Find next far away, %1, first after a change").arg(c.name), msSince(timer), 50);
+        if (!hit.found())
+            out << "ERROR: not found\n";
+        memo.SetSelection(c.options.backwards ? int(text.size()) - 17 : 0, c.options.backwards ? int(text.size()) - 17 : 6);
+        timer.restart();
+        hit = SearchText(memo, searcher);
+        report(QStringLiteral("Find next far away, %1, text unchanged").arg(c.name), msSince(timer), 50);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchReplaceAll();
+    benchFindNext();
+    return 0;
+}

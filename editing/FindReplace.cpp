@@ -1,0 +1,58 @@
+#include "editing/FindReplace.h"
+
+#include "app/DocumentTab.h"
+#include "app/TMainForm.h"
+#include "editing/SearchHistory.h"
+#include "editing/TEdFindDlg.h"
+#include "editing/TEdReplDlg.h"
+#include "platform/TSyntaxMemo.h"
+
+#include <memory>
+
+namespace {
+
+// What the commands hand their dialog when nothing is selected.
+struct RememberedSearch {
+    QString text;
+    SearchOptions options;
+};
+
+} // namespace
+
+TEdFindDlg* findDialog(const TMainForm& main)
+{
+    return main.findChild<TEdFindDlg*>(QStringLiteral("EdFindDlg"), Qt::FindDirectChildrenOnly);
+}
+
+TEdReplDlg* replaceDialog(const TMainForm& main)
+{
+    return main.findChild<TEdReplDlg*>(QStringLiteral("EdReplDlg"), Qt::FindDirectChildrenOnly);
+}
+
+void installFindReplace(TMainForm& main)
+{
+    auto remembered = std::make_shared<RememberedSearch>();
+    TMainForm* window = &main;
+    QObject::connect(&main, &TMainForm::hook, &main, [window, remembered](Hook point) {
+        if (point != Hook::StartupFindReplace)
+            return;
+        *remembered = {};
+        if (!findDialog(*window))
+            new TEdFindDlg(*window, history::filePath());
+        if (!replaceDialog(*window))
+            new TEdReplDlg(*window, history::filePath());
+    });
+
+    const auto open = [window, remembered](auto dialog) {
+        return [window, remembered, dialog] {
+            platform::TSyntaxMemo* memo = window->activeEditor();
+            auto* dlg = dialog(*window);
+            if (!memo || !dlg)
+                return;
+            const QString selected = memo->SelectedText();
+            dlg->Open(selected.isEmpty() ? remembered->text : selected, remembered->options, memo);
+        };
+    };
+    main.commands().bind(Cmd::EditFind, open(findDialog));
+    main.commands().bind(Cmd::EditReplace, open(replaceDialog));
+}

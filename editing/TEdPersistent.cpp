@@ -1,0 +1,45 @@
+#include "editing/TEdPersistent.h"
+
+#include "editing/SearchHistory.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+TEdPersistent::TEdPersistent(const QString& path) : m_path(path)
+{
+    if (QFileInfo::exists(path)) {
+        reload();
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        m_error = file.errorString();
+}
+
+void TEdPersistent::reload()
+{
+    QFile file(m_path);
+    if (file.open(QIODevice::ReadOnly))
+        m_lines = history::parseLines(file.readAll());
+}
+
+QStringList TEdPersistent::readSection(const QString& header) const
+{
+    return history::readSection(m_lines, header);
+}
+
+bool TEdPersistent::writeSection(const QString& header, const QStringList& entries)
+{
+    // Another holder may have written its section since this copy was read.
+    if (QFileInfo::exists(m_path))
+        reload();
+    history::writeSection(m_lines, header, entries);
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(history::formatLines(m_lines)) < 0 || !file.commit()) {
+        m_error = file.errorString();
+        return false;
+    }
+    m_error.clear();
+    return true;
+}

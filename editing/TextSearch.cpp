@@ -1,0 +1,248 @@
+#include "editing/TextSearch.h"
+
+#include <array>
+
+namespace {
+
+bool isWordChar(QChar ch)
+{
+    return ch.isLetterOrNumber() || ch.isMark() || ch == u'_';
+}
+
+bool sameFolded(QChar textChar, QChar folded)
+{
+    if (textChar == folded)
+        return true;
+    if (textChar.unicode() < 128 && folded.unicode() < 128)
+        return textChar.toLower() == folded;
+    return textChar.toCaseFolded() == folded;
+}
+
+} // namespace
+
+bool isWholeWord(QStringView text, qsizetype start, qsizetype end)
+{
+    if (start > 0 && isWordChar(text[start - 1]))
+        return false;
+    return end >= text.size() || !isWordChar(text[end]);
+}
+
+TextSearcher::TextSearcher(const QString& pattern, const SearchOptions& options)
+    : m_pattern(pattern), m_folded(pattern.toCaseFolded()), m_options(options)
+{
+    if (options.regularExpression) {
+        QRegularExpression::PatternOptions flags = QRegularExpression::MultilineOption
+                                                   | QRegularExpression::UseUnicodePropertiesOption;
+        if (!options.caseSensitive)
+            flags |= QRegularExpression::CaseInsensitiveOption;
+        // Documents may break lines with CR LF or CR: ^, $ and . honour all three.
+        m_regex.setPattern(QStringLiteral("(*ANYCRLF)") + pattern);
+        m_regex.setPatternOptions(flags);
+        if (!m_regex.isValid())
+            m_error = m_regex.errorString();
+        return;
+    }
+    if (options.caseSensitive)
+        return;
+    // A case-insensitive search looks for one character of the pattern in its
+    // few forms with the fast single-character scan, then compares the rest.
+    // ASCII characters qualify, except k and s: the Kelvin sign and the long s
+    // fold to them as well.
+    for (qsizetype k = 0; k < m_folded.size(); ++k) {
+        const QChar c = m_folded[k];
+        if (c.unicode() >= 128 || c == u'k' || c == u's')
+            continue;
+        m_anchor = k;
+        m_anchorChars = {c};
+        if (c.toUpper() != c)
+            m_anchorChars.append(c.toUpper());
+        break;
+    }
+}
+
+bool TextSearcher::matchesAt(QStringView text, qsizetype at) const
+{
+    const qsizetype n = m_folded.size();
+    if (at < 0 || at + n > text.size())
+        return false;
+    for (qsizetype k = 0; k < n; ++k) {
+        if (!sameFolded(text[at + k], m_folded[k]))
+            return false;
+    }
+    return true;
+}
+
+qsizetype TextSearcher::plainForward(QStringView text, qsizetype from) const
+{
+    const qsizetype n = m_pattern.size();
+    if (n == 0 || from < 0 || from + n > text.size())
+        return -1;
+    if (m_options.caseSensitive)
+        return text.indexOf(m_pattern, from, Qt::CaseSensitive);
+    if (m_anchor < 0) {
+        for (qsizetype at = from; at + n <= text.size(); ++at) {
+            if (matchesAt(text, at))
+                return at;
+        }
+        return -1;
+    }
+    // next[v]: where the anchor's form v next occurs at or after scan (-1: nowhere, -2: not looked yet).
+    const qsizetype lastScan = text.size() - n + m_anchor;
+    qsizetype scan = from + m_anchor;
+    std::array<qsizetype, 2> next = {-2, -2};
+    while (scan <= lastScan) {
+        qsizetype best = -1;
+        for (qsizetype v = 0; v < m_anchorChars.size(); ++v) {
+            if (next[v] == -2 || (next[v] >= 0 && next[v] < scan))
+                next[v] = text.indexOf(m_anchorChars[v], scan, Qt::CaseSensitive);
+            if (next[v] >= 0 && (best < 0 || next[v] < best))
+                best = next[v];
+        }
+        if (best < 0 || best > lastScan)
+            return -1;
+        if (matchesAt(text, best - m_anchor))
+            return best - m_anchor;
+        scan = best + 1;
+    }
+    return -1;
+}
+
+qsizetype TextSearcher::plainBackward(QStringView text, qsizetype endLimit) const
+{
+    const qsizetype n = m_pattern.size();
+    endLimit = qMin(endLimit, text.size());
+    if (n == 0 || endLimit - n < 0)
+        return -1;
+    if (m_options.caseSensitive)
+        return text.lastIndexOf(m_pattern, endLimit - n, Qt::CaseSensitive);
+    if (m_anchor < 0) {
+        for (qsizetype at = endLimit - n; at >= 0; --at) {
+            if (matchesAt(text, at))
+                return at;
+        }
+        return -1;
+    }
+    qsizetype scan = endLimit - n + m_anchor;
+    std::array<qsizetype, 2> prev = {-2, -2};
+    while (scan >= m_anchor) {
+        qsizetype best = -1;
+        for (qsizetype v = 0; v < m_anchorChars.size(); ++v) {
+            if (prev[v] == -2 || prev[v] > scan)
+                prev[v] = text.lastIndexOf(m_anchorChars[v], scan, Qt::CaseSensitive);
+            if (prev[v] > best)
+                best = prev[v];
+        }
+        if (best < m_anchor)
+            return -1;
+        if (matchesAt(text, best - m_anchor))
+            return best - m_anchor;
+        scan = best - 1;
+    }
+    return -1;
+}
+
+TextMatch TextSearcher::regexAt(QStringView text, qsizetype from, bool allowEmptyAtFrom) const
+{
+    qsizetype at = from;
+    while (at <= text.size()) {
+        const QRegularExpressionMatch m = m_regex.match(text, at);
+        if (!m.hasMatch())
+            return {};
+        const qsizetype start = m.capturedStart();
+        const qsizetype end = m.capturedEnd();
+        if ((start == end && start == from && !allowEmptyAtFrom)
+            || (m_options.wholeWords && !isWholeWord(text, start, end))) {
+            at = start + 1;
+            continue;
+        }
+        return {start, end, m.capturedTexts()};
+    }
+    return {};
+}
+
+TextMatch TextSearcher::findForward(QStringView text, qsizetype from, bool allowEmptyAtFrom) const
+{
+    if (m_options.regularExpression)
+        return regexAt(text, from, allowEmptyAtFrom);
+    const qsizetype n = m_pattern.size();
+    for (qsizetype at = from;;) {
+        const qsizetype start = plainForward(text, at);
+        if (start < 0)
+            return {};
+        if (!m_options.wholeWords || isWholeWord(text, start, start + n))
+            return {start, start + n, {}};
+        at = start + 1;
+    }
+}
+
+TextMatch TextSearcher::findBackward(QStringView text, qsizetype from) const
+{
+    if (m_options.regularExpression) {
+        // Regular expressions only run forwards: walk the matches up to `from`
+        // and keep the last that ends there or before.
+        TextMatch best;
+        qsizetype at = 0;
+        bool allowEmpty = true;
+        while (at <= from) {
+            const TextMatch m = regexAt(text, at, allowEmpty);
+            if (!m.found() || m.start > from)
+                break;
+            if (m.end > from) {
+                at = m.start + 1;
+                allowEmpty = true;
+                continue;
+            }
+            best = m;
+            allowEmpty = m.end > m.start;
+            at = m.end;
+        }
+        return best;
+    }
+    const qsizetype n = m_pattern.size();
+    for (qsizetype limit = from;;) {
+        const qsizetype start = plainBackward(text, limit);
+        if (start < 0)
+            return {};
+        if (!m_options.wholeWords || isWholeWord(text, start, start + n))
+            return {start, start + n, {}};
+        limit = start + n - 1;
+    }
+}
+
+TextMatch TextSearcher::find(QStringView text, qsizetype from, bool allowEmptyAtFrom) const
+{
+    if (!m_error.isEmpty() || m_pattern.isEmpty())
+        return {};
+    from = qBound<qsizetype>(0, from, text.size());
+    return m_options.backwards ? findBackward(text, from) : findForward(text, from, allowEmptyAtFrom);
+}
+
+QString expandReplacement(const QString& replacement, const TextMatch& match)
+{
+    QString out;
+    out.reserve(replacement.size());
+    for (qsizetype i = 0; i < replacement.size(); ++i) {
+        const QChar c = replacement[i];
+        if (c != u'\\' || i + 1 >= replacement.size()) {
+            out += c;
+            continue;
+        }
+        const QChar next = replacement[i + 1];
+        if (next >= u'0' && next <= u'9') {
+            const qsizetype group = next.unicode() - u'0';
+            if (group < match.groups.size())
+                out += match.groups[group];
+        } else if (next == u'\\') {
+            out += u'\\';
+        } else if (next == u'n') {
+            out += u'\n';
+        } else if (next == u't') {
+            out += u'\t';
+        } else {
+            out += c;
+            out += next;
+        }
+        ++i;
+    }
+    return out;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// The switches of a search.
+struct SearchOptions {
+    bool caseSensitive = false;
+    bool wholeWords = false;
+    bool regularExpression = false;
+    bool backwards = false;
+    bool operator==(const SearchOptions&) const = default;
+};
+
+// A match as offsets into the searched text; captured groups for regular expressions.
+struct TextMatch {
+    qsizetype start = -1;
+    qsizetype end = -1;
+    QStringList groups; // group 0 is the whole match
+    bool found() const { return start >= 0; }
+    qsizetype length() const { return end - start; }
+};
+
+// A compiled search for one text with one set of switches.
+//
+// Forwards it finds the first match starting at or after `from`; backwards the
+// last match that ends at or before `from`. Case-insensitive matching compares
+// case-folded characters. A whole-word match has no letter, digit or
+// underscore directly before or after it. Regular expressions are Perl
+// compatible (QRegularExpression), with ^ and $ matching at every line break.
+class TextSearcher {
+public:
+    TextSearcher(const QString& pattern, const SearchOptions& options);
+
+    // Empty when the pattern is usable; otherwise why not (a bad regular expression).
+    QString error() const { return m_error; }
+    bool backwards() const { return m_options.backwards; }
+    // An empty match exactly at `from` is passed over unless allowed, so that
+    // repeated searches move on.
+    TextMatch find(QStringView text, qsizetype from, bool allowEmptyAtFrom = true) const;
+
+private:
+    TextMatch findForward(QStringView text, qsizetype from, bool allowEmptyAtFrom) const;
+    TextMatch findBackward(QStringView text, qsizetype from) const;
+    qsizetype plainForward(QStringView text, qsizetype from) const;
+    qsizetype plainBackward(QStringView text, qsizetype endLimit) const;
+    bool matchesAt(QStringView text, qsizetype at) const;
+    TextMatch regexAt(QStringView text, qsizetype from, bool allowEmptyAtFrom) const;
+
+    QString m_pattern;
+    QString m_folded; // the pattern case-folded, for case-insensitive plain searches
+    SearchOptions m_options;
+    QRegularExpression m_regex;
+    QString m_error;
+    qsizetype m_anchor = -1;     // a pattern position whose character has few case variants
+    QList<QChar> m_anchorChars;  // those variants
+};
+
+// Whether a match from start to end is a whole word in the text.
+bool isWholeWord(QStringView text, qsizetype start, qsizetype end);
+
+// The replacement text for a regular expression match: \0 to \9 stand for the
+// groups (an unmatched group gives nothing), \\ for a backslash, \n and \t for
+// a line break and a tab; any other backslash stays as it is.
+QString expandReplacement(const QString& replacement, const TextMatch& match);

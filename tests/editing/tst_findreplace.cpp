@@ -1,0 +1,559 @@
+// Searching, the Find and Replace dialogs and their history file.
+#include "app/DocumentTab.h"
+#include "app/Extensions.h"
+#include "app/TMainForm.h"
+#include "editing/EditorSearch.h"
+#include "editing/FindReplace.h"
+#include "editing/SearchHistory.h"
+#include "editing/TEdFindDlg.h"
+#include "editing/TEdPersistent.h"
+#include "editing/TEdReplDlg.h"
+#include "editing/TextSearch.h"
+#include "platform/TSyntaxMemo.h"
+#include "support/TestEnvironment.h"
+
+#include <QtTest>
+
+using platform::Prompts;
+using platform::TSyntaxMemo;
+
+Q_DECLARE_METATYPE(SearchOptions)
+
+namespace {
+
+SearchOptions opts(bool caseSensitive, bool wholeWords = false, bool regex = false, bool backwards = false)
+{
+    return {caseSensitive, wholeWords, regex, backwards};
+}
+
+} // namespace
+
+class TestFindReplace : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    // plain search functions
+    void search_data();
+    void search();
+    void badRegularExpression();
+    void replacementGroups_data();
+    void replacementGroups();
+
+    // history file
+    void readSection();
+    void writeSectionMovesItToTheEnd();
+    void writeSectionAfterUnclosedSection();
+    void holdersKeepEachOthersSections();
+
+    // dialogs
+    void openFindDialog();
+    void findStepsPastMatch_data();
+    void findStepsPastMatch();
+    void findNotFoundAndEmpty();
+    void findInFiles();
+    void replaceStepsPastExactly();
+    void replacePrompting();
+    void replaceAllPrompting_data();
+    void replaceAllPrompting();
+    void replaceAllIsOneUndoStep();
+    void replaceAllRefusesEmptyTexts();
+    void replaceAllRegularExpression();
+    void twentyFiveSearchesWriteTwenty();
+    void findDialogKeepsFindInFilesList();
+    void closedTargetDocument();
+    void unwritableHistoryToldOnce();
+
+private:
+    std::unique_ptr<TMainForm> mainWithDocs(const QStringList& texts);
+    QString historyFile() const { return env->path(QStringLiteral("data/tavrel/EdData.dat")); }
+
+    std::unique_ptr<TestEnvironment> env;
+};
+
+void TestFindReplace::initTestCase()
+{
+    clearExtensions();
+    addExtension(&installFindReplace);
+}
+
+void TestFindReplace::init()
+{
+    env = std::make_unique<TestEnvironment>();
+}
+
+void TestFindReplace::cleanup()
+{
+    env.reset();
+}
+
+std::unique_ptr<TMainForm> TestFindReplace::mainWithDocs(const QStringList& texts)
+{
+    auto main = std::make_unique<TMainForm>(QStringList{});
+    for (const QString& text : texts) {
+        main->CreateNewTab(true);
+        main->activeEditor()->Lines().setText(text);
+    }
+    return main;
+}
+
+void TestFindReplace::search_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<SearchOptions>("options");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    const QString t = QStringLiteral("Table table TABLE tables");
+    QTest::newRow("case-insensitive from 1") << t << "TABLE" << opts(false) << 1 << 6 << 11;
+    QTest::newRow("case-sensitive") << t << "TABLE" << opts(true) << 0 << 12 << 17;
+    QTest::newRow("whole words skip tables") << t << "table" << opts(false, true) << 13 << -1 << -1;
+    QTest::newRow("part of a word") << t << "table" << opts(false) << 13 << 18 << 23;
+    QTest::newRow("backwards ends before from") << t << "table" << opts(false, false, false, true) << 11 << 6 << 11;
+    QTest::newRow("backwards case-sensitive") << t << "Table" << opts(true, false, false, true) << 24 << 0 << 5;
+    QTest::newRow("backwards whole words") << t << "table" << opts(false, true, false, true) << 24 << 12 << 17;
+    QTest::newRow("nothing before") << t << "table" << opts(false, false, false, true) << 4 << -1 << -1;
+    QTest::newRow("kelvin sign folds to k") << QStringLiteral("a \u212Aey") << "KEY" << opts(false) << 0 << 2 << 5;
+    QTest::newRow("non-ASCII pattern") << QStringLiteral("x \u00C9T\u00C9") << QStringLiteral("\u00e9t\u00e9") << opts(false) << 0 << 2 << 5;
+    QTest::newRow("empty pattern") << t << "" << opts(false) << 0 << -1 << -1;
+    QTest::newRow("regex") << t << "t(a)b" << opts(false, false, true) << 1 << 6 << 9;
+    QTest::newRow("regex line start after CR LF") << "ab\r\ncd" << "^c" << opts(true, false, true) << 0 << 4 << 5;
+    QTest::newRow("regex whole words") << t << "tables?" << opts(true, true, true) << 0 << 6 << 11;
+    QTest::newRow("regex backwards") << t << "t\\w+" << opts(true, false, true, true) << 17 << 6 << 11;
+}
+
+void TestFindReplace::search()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, pattern);
+    QFETCH(SearchOptions, options);
+    QFETCH(int, from);
+    const TextMatch m = TextSearcher(pattern, options).find(text, from);
+    QTEST(int(m.start), "start");
+    QTEST(int(m.end), "end");
+}
+
+void TestFindReplace::badRegularExpression()
+{
+    const TextSearcher searcher(QStringLiteral("a("), opts(false, false, true));
+    QVERIFY(!searcher.error().isEmpty());
+    QVERIFY(!searcher.find(u"a(", 0).found());
+
+    // The dialog says so instead of "not found".
+    auto main = mainWithDocs({QStringLiteral("a(")});
+    TEdFindDlg* dlg = findDialog(*main);
+    dlg->Open(QStringLiteral("a("), {}, main->activeEditor());
+    dlg->RegExprBox->setChecked(true);
+    dlg->OKBtnClick();
+    QCOMPARE(env->prompts.asked.size(), 1);
+    QVERIFY(env->prompts.asked.first().text.startsWith(QStringLiteral("The regular expression \"a(\" is not valid: ")));
+}
+
+void TestFindReplace::replacementGroups_data()
+{
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("groups") << "\\2-\\1" << "42-ab";
+    QTest::newRow("whole match") << "[\\0]" << "[ab42]";
+    QTest::newRow("escapes") << "a\\\\b\\tc\\nd\\q" << "a\\b\tc\nd\\q";
+    QTest::newRow("missing group") << "x\\7y" << "xy";
+    QTest::newRow("trailing backslash") << "x\\" << "x\\";
+}
+
+void TestFindReplace::replacementGroups()
+{
+    QFETCH(QString, replacement);
+    const TextMatch m = TextSearcher(QStringLiteral("([a-z]+)(\\d+)"), opts(true, false, true)).find(u"-ab42-", 0);
+    QVERIFY(m.found());
+    QTEST(expandReplacement(replacement, m), "expected");
+}
+
+void TestFindReplace::readSection()
+{
+    QStringList lines{"x", "[findhistory]", "a", "b", "", "[FindHistory]", "c", ""};
+    QCOMPARE(history::readSection(lines, history::FindHeader), (QStringList{"a", "b"}));
+    QCOMPARE(history::readSection(lines, history::ReplaceHeader), QStringList());
+    QStringList many{history::FindHeader};
+    for (int i = 1; i <= 25; ++i)
+        many.append(QString::number(i));
+    QCOMPARE(history::readSection(many, history::FindHeader).size(), 20);
+    QCOMPARE(history::readSection(many, history::FindHeader).last(), QStringLiteral("20"));
+
+    QCOMPARE(history::parseLines("a\r\nb\nc\rd\r\n"), (QStringList{"a", "b", "c", "d"}));
+    QCOMPARE(history::parseLines("a\r\n\r\n"), (QStringList{"a", ""}));
+    QCOMPARE(history::formatLines({"a", ""}), QByteArray("a\r\n\r\n"));
+}
+
+void TestFindReplace::writeSectionMovesItToTheEnd()
+{
+    QStringList lines{"[FindHistory]", "old", "", "", "[ReplaceHistory]", "r", ""};
+    history::writeSection(lines, history::FindHeader, {"new", "", "old", "two\nlines", "[replacehistory]"});
+    QCOMPARE(lines, (QStringList{"[ReplaceHistory]", "r", "", "[FindHistory]", "new", "old", ""}));
+}
+
+void TestFindReplace::writeSectionAfterUnclosedSection()
+{
+    // A section that ends the file without its empty line still reads back as it was.
+    QStringList lines{"[ReplaceHistory]", "r"};
+    history::writeSection(lines, history::FindHeader, {"f"});
+    QCOMPARE(lines, (QStringList{"[ReplaceHistory]", "r", "", "[FindHistory]", "f", ""}));
+    QCOMPARE(history::readSection(lines, history::ReplaceHeader), QStringList{"r"});
+
+    QStringList first{"[FindHistory]", "a", "", "[ReplaceHistory]", "r"};
+    history::writeSection(first, history::FindHeader, {"b"});
+    QCOMPARE(history::readSection(first, history::ReplaceHeader), QStringList{"r"});
+    QCOMPARE(history::readSection(first, history::FindHeader), QStringList{"b"});
+}
+
+void TestFindReplace::holdersKeepEachOthersSections()
+{
+    const QString path = env->path(QStringLiteral("EdData.dat"));
+    TEdPersistent a(path);
+    TEdPersistent b(path);
+    QVERIFY(QFileInfo::exists(path)); // created empty
+    QVERIFY(a.writeSection(history::FindHeader, {"found"}));
+    QVERIFY(b.writeSection(history::ReplaceHeader, {"replaced"}));
+    QCOMPARE(readFile(path), QByteArray("[FindHistory]\r\nfound\r\n\r\n[ReplaceHistory]\r\nreplaced\r\n\r\n"));
+    QCOMPARE(TEdPersistent(path).readSection(history::FindHeader), QStringList{"found"});
+}
+
+void TestFindReplace::openFindDialog()
+{
+    env->writeFile(QStringLiteral("data/tavrel/EdData.dat"), "[FindHistory]\r\nrow\r\nTABLE\r\n\r\n");
+    auto main = mainWithDocs({QStringLiteral("a table here")});
+    TSyntaxMemo* m = main->activeEditor();
+    TEdFindDlg* dlg = findDialog(*main);
+    QVERIFY(dlg);
+    QVERIFY(!dlg->isVisible());
+    QCOMPARE(dlg->windowTitle(), QStringLiteral("Find text..."));
+
+    m->SetSelection(2, 7);
+    main->commands().action(Cmd::EditFind)->trigger();
+    QVERIFY(dlg->isVisible());
+    // "table" is among the entries when case is ignored: nothing is appended.
+    QCOMPARE(dlg->FindHistoryBox->count(), 2);
+    QCOMPARE(dlg->FindHistoryBox->currentText(), QStringLiteral("table"));
+    QCOMPARE(dlg->ComboBox1->currentText(), QStringLiteral("table"));
+    QVERIFY(dlg->ForwardBtn->isChecked());
+    QVERIFY(!dlg->CaseSensitiveBox->isChecked());
+    dlg->reject();
+
+    m->SetSelection(8, 12);
+    dlg->CaseSensitiveBox->setChecked(true);
+    dlg->BackBtn->setChecked(true);
+    main->commands().action(Cmd::EditFind)->trigger();
+    QCOMPARE(dlg->FindHistoryBox->itemText(dlg->FindHistoryBox->count() - 1), QStringLiteral("here"));
+    QVERIFY(!dlg->CaseSensitiveBox->isChecked());
+    QVERIFY(dlg->ForwardBtn->isChecked());
+
+    // Opened again while visible: the boxes keep their text, the target follows.
+    dlg->FindHistoryBox->setEditText(QStringLiteral("typed"));
+    main->CreateNewTab(true);
+    main->activeEditor()->Lines().setText(QStringLiteral("typed"));
+    main->commands().action(Cmd::EditFind)->trigger();
+    QCOMPARE(dlg->FindHistoryBox->currentText(), QStringLiteral("typed"));
+    QCOMPARE(dlg->target(), main->activeEditor());
+}
+
+void TestFindReplace::findStepsPastMatch_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    // "aA" is selected in "aAaA".
+    QTest::newRow("ignoring case: steps one past the start") << "Aa" << false << 1 << 3;
+    QTest::newRow("case-sensitive, same text: steps") << "aA" << true << 2 << 4;
+    QTest::newRow("case-sensitive, other case: no step") << "Aa" << true << 0 << 2;
+}
+
+void TestFindReplace::findStepsPastMatch()
+{
+    QFETCH(QString, pattern);
+    QFETCH(bool, caseSensitive);
+    auto main = mainWithDocs({QStringLiteral("aAaA")});
+    TSyntaxMemo* m = main->activeEditor();
+    TEdFindDlg* dlg = findDialog(*main);
+    m->SetSelection(0, 2);
+    dlg->Open(pattern, {}, m);
+    dlg->CaseSensitiveBox->setChecked(caseSensitive);
+    dlg->OKBtnClick();
+    QTEST(m->SelStart(), "start");
+    QFETCH(int, end);
+    QCOMPARE(m->SelStart() + m->SelLength(), end);
+    // Not found leaves the selection and says so.
+    if (end == 2)
+        QCOMPARE(env->prompts.messages(), QStringList{"\"Aa\" not found"});
+    else
+        QVERIFY(env->prompts.asked.isEmpty());
+}
+
+void TestFindReplace::findNotFoundAndEmpty()
+{
+    auto main = mainWithDocs({QStringLiteral("abc abc")});
+    TSyntaxMemo* m = main->activeEditor();
+    TEdFindDlg* dlg = findDialog(*main);
+    dlg->Open(QStringLiteral("abc"), {}, m);
+    dlg->OKBtnClick();
+    dlg->OKBtnClick();
+    QCOMPARE(m->SelStart(), 4);
+    dlg->OKBtnClick();
+    QCOMPARE(env->prompts.messages(), QStringList{"\"abc\" not found"});
+    QCOMPARE(env->prompts.asked.first().kind, Prompts::Kind::Information);
+    // Only the step past the selected match is left of the search.
+    QCOMPARE(m->SelStart(), 5);
+    QCOMPARE(m->SelLength(), 0);
+
+    env->prompts.asked.clear();
+    dlg->FindHistoryBox->setEditText(QString());
+    dlg->OKBtnClick();
+    QCOMPARE(env->prompts.messages(), QStringList{"Please enter some search criteria before trying to find text!"});
+    QCOMPARE(m->SelStart(), 5);
+}
+
+void TestFindReplace::findInFiles()
+{
+    auto main = mainWithDocs({QStringLiteral("one"), QStringLiteral("xx needle"), QStringLiteral("three")});
+    main->PageControl1->setCurrentIndex(0);
+    TEdFindDlg* dlg = findDialog(*main);
+    dlg->Open(QString(), {}, main->activeEditor());
+    dlg->PageControl->setCurrentIndex(1);
+    dlg->ComboBox1->setEditText(QStringLiteral("needle"));
+    dlg->OKBtnClick();
+    QCOMPARE(env->prompts.messages(), (QStringList{"\"needle\" not found in document Untitled 1",
+                                                   "\"needle\" not found in document Untitled 3"}));
+    QCOMPARE(main->PageControl1->currentIndex(), 1);
+    QCOMPARE(main->activeEditor()->SelectedText(), QStringLiteral("needle"));
+    QCOMPARE(main->activeEditor()->SelStart(), 3);
+    QCOMPARE(dlg->ComboBox1->itemText(0), QStringLiteral("needle"));
+}
+
+void TestFindReplace::replaceStepsPastExactly()
+{
+    // The Replace dialog compares the selection exactly: "aA" is not "AA",
+    // so the selected occurrence is not passed over... it is searched from its end.
+    auto main = mainWithDocs({QStringLiteral("aAaA")});
+    TSyntaxMemo* m = main->activeEditor();
+    TEdReplDlg* dlg = replaceDialog(*main);
+    m->SetSelection(0, 2);
+    dlg->Open(QStringLiteral("AA"), {}, m);
+    dlg->ReplHistoryBox->setEditText(QStringLiteral("x"));
+    dlg->OKBtnClick();
+    QCOMPARE(m->Lines().text(), QStringLiteral("aAx"));
+
+    // The same text selected is passed over: the next occurrence is handled.
+    m->Lines().setText(QStringLiteral("abab"));
+    m->SetSelection(0, 2);
+    dlg->FindHistoryBox->setEditText(QStringLiteral("ab"));
+    dlg->ReplHistoryBox->setEditText(QString());
+    dlg->OKBtnClick();
+    QCOMPARE(m->Lines().text(), QStringLiteral("ab"));
+    QCOMPARE(m->SelStart(), 2);
+    QVERIFY(env->prompts.asked.isEmpty());
+}
+
+void TestFindReplace::replacePrompting()
+{
+    auto main = mainWithDocs({QStringLiteral("cat cat")});
+    TSyntaxMemo* m = main->activeEditor();
+    TEdReplDlg* dlg = replaceDialog(*main);
+    dlg->Open(QStringLiteral("cat"), {}, m);
+    QVERIFY(!dlg->PromptBox->isChecked());
+    dlg->PromptBox->setChecked(true);
+    dlg->ReplHistoryBox->setEditText(QStringLiteral("dog"));
+    m->SetSelection(0, 0);
+    env->prompts.answer(Prompts::No);
+    dlg->OKBtnClick();
+    QCOMPARE(m->Lines().text(), QStringLiteral("cat cat"));
+    QCOMPARE(m->SelectedText(), QStringLiteral("cat"));
+    env->prompts.answer(Prompts::Yes);
+    dlg->OKBtnClick();
+    QCOMPARE(m->Lines().text(), QStringLiteral("cat dog"));
+    QCOMPARE(env->prompts.messages(), (QStringList{"Replace this instance of \"cat\" with \"dog\" ?",
+                                                   "Replace this instance of \"cat\" with \"dog\" ?"}));
+    QCOMPARE(env->prompts.asked.first().buttons, Prompts::Yes | Prompts::No | Prompts::Cancel);
+    dlg->OKBtnClick();
+    QCOMPARE(env->prompts.messages().last(), QStringLiteral("\"cat\" not found"));
+
+    // Prompt on Replace keeps its state between openings.
+    dlg->reject();
+    dlg->Open(QStringLiteral("cat"), {}, m);
+    QVERIFY(dlg->PromptBox->isChecked());
+}
+
+void TestFindReplace::replaceAllPrompting_data()
+{
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("asked");
+    QTest::newRow("yes no yes") << QList<int>{Prompts::Yes, Prompts::No, Prompts::Yes} << "dog cat dog" << 3;
+    QTest::newRow("cancel keeps earlier ones") << QList<int>{Prompts::Yes, Prompts::Cancel} << "dog cat cat" << 2;
+    QTest::newRow("no to all") << QList<int>{Prompts::No, Prompts::No, Prompts::No} << "cat cat cat" << 3;
+}
+
+void TestFindReplace::replaceAllPrompting()
+{
+    QFETCH(QList<int>, answers);
+    auto main = mainWithDocs({QStringLiteral("cat cat cat")});
+    TSyntaxMemo* m = main->activeEditor();
+    TEdReplDlg* dlg = replaceDialog(*main);
+    dlg->Open(QStringLiteral("cat"), {}, m);
+    dlg->PromptBox->setChecked(true);
+    dlg->ReplHistoryBox->setEditText(QStringLiteral("dog"));
+    for (int a : answers)
+        env->prompts.answer(Prompts::Button(a));
+    dlg->ReplaceAllBtnClick();
+    QTEST(m->Lines().text(), "expected");
+    QTEST(int(env->prompts.asked.size()), "asked");
+    QVERIFY(dlg->PromptBox->isEnabled());
+    if (m->CanUndo()) {
+        m->Undo();
+        QCOMPARE(m->Lines().text(), QStringLiteral("cat cat cat"));
+    }
+}
+
+void TestFindReplace::replaceAllIsOneUndoStep()
+{
+    auto main = mainWithDocs({QStringLiteral("ab\nab ab\nxab")});
+    TSyntaxMemo* m = main->activeEditor();
+    m->SetSelection(9, 9);
+    TEdReplDlg* dlg = replaceDialog(*main);
+    dlg->Open(QStringLiteral("AB"), {}, m);
+    // Back as direction still replaces from the start to the end.
+    dlg->BackBtn->setChecked(true);
+    dlg->ReplHistoryBox->setEditText(QStringLiteral("ab-ab"));
+    dlg->ReplaceAllBtnClick();
+    QCOMPARE(m->Lines().text(), QStringLiteral("ab-ab\nab-ab ab-ab\nxab-ab"));
+    QVERIFY(env->prompts.asked.isEmpty());
+    QCOMPARE(m->SelStart(), 24);
+    QCOMPARE(m->undoKinds(), QList<platform::UndoKind>{platform::UndoKind::Replace});
+    m->Undo();
+    QCOMPARE(m->Lines().text(), QStringLiteral("ab\nab ab\nxab"));
+    QVERIFY(!m->CanUndo());
+}
+
+void TestFindReplace::replaceAllRefusesEmptyTexts()
+{
+    auto main = mainWithDocs({QStringLiteral("abc")});
+    TSyntaxMemo* m = main->activeEditor();
+    TEdReplDlg* dlg = replaceDialog(*main);
+    dlg->Open(QStringLiteral("b"), {}, m);
+    dlg->ReplaceAllBtnClick(); // empty replacement
+    dlg->FindHistoryBox->setEditText(QString());
+    dlg->ReplHistoryBox->setEditText(QStringLiteral("x"));
+    dlg->ReplaceAllBtnClick(); // empty search
+    dlg->OKBtnClick();
+    const QString refusal = QStringLiteral("Please enter some search criteria before trying to replace text!");
+    QCOMPARE(env->prompts.messages(), (QStringList{refusal, refusal, refusal}));
+    QCOMPARE(env->prompts.asked.first().kind, Prompts::Kind::Error);
+    QCOMPARE(m->Lines().text(), QStringLiteral("abc"));
+    QVERIFY(!m->CanUndo());
+    QCOMPARE(dlg->FindHistoryBox->count(), 1); // only "b" from the opening
+}
+
+void TestFindReplace::replaceAllRegularExpression()
+{
+    auto main = mainWithDocs({QStringLiteral("x=1, y=22\nz=3")});
+    TSyntaxMemo* m = main->activeEditor();
+    TEdReplDlg* dlg = replaceDialog(*main);
+    dlg->Open(QStringLiteral("(\\w)=(\\d+)"), {}, m);
+    dlg->RegExprBox->setChecked(true);
+    dlg->ReplHistoryBox->setEditText(QStringLiteral("\\2:\\1"));
+    dlg->ReplaceAllBtnClick();
+    QCOMPARE(m->Lines().text(), QStringLiteral("1:x, 22:y\n3:z"));
+
+    // Empty matches move on instead of repeating.
+    m->Lines().setText(QStringLiteral("ab"));
+    dlg->FindHistoryBox->setEditText(QStringLiteral("x*"));
+    dlg->ReplHistoryBox->setEditText(QStringLiteral("-"));
+    dlg->ReplaceAllBtnClick();
+    QCOMPARE(m->Lines().text(), QStringLiteral("-a-b-"));
+}
+
+void TestFindReplace::twentyFiveSearchesWriteTwenty()
+{
+    auto main = mainWithDocs({QStringLiteral("text")});
+    TEdReplDlg* dlg = replaceDialog(*main);
+    dlg->Open(QString(), {}, main->activeEditor());
+    dlg->ReplHistoryBox->setEditText(QStringLiteral("r"));
+    for (int i = 1; i <= 25; ++i) {
+        dlg->FindHistoryBox->setEditText(QStringLiteral("w%1").arg(i));
+        dlg->OKBtnClick();
+    }
+    QCOMPARE(dlg->FindHistoryBox->count(), 25);
+    dlg->reject();
+    QByteArray expected = "[FindHistory]\r\n";
+    for (int i = 25; i >= 6; --i)
+        expected += "w" + QByteArray::number(i) + "\r\n";
+    expected += "\r\n[ReplaceHistory]\r\nr\r\n\r\n";
+    QCOMPARE(readFile(historyFile()), expected);
+}
+
+void TestFindReplace::findDialogKeepsFindInFilesList()
+{
+    env->writeFile(QStringLiteral("data/tavrel/EdData.dat"),
+                   "[FindHistory]\r\nold\r\n\r\n[ReplaceHistory]\r\nr\r\n\r\n");
+    auto main = mainWithDocs({QStringLiteral("new old")});
+    TEdFindDlg* dlg = findDialog(*main);
+    dlg->Open(QStringLiteral("new"), {}, main->activeEditor());
+    dlg->FindHistoryBox->setEditText(QStringLiteral("other"));
+    dlg->OKBtnClick();
+    QCOMPARE(dlg->FindHistoryBox->itemText(0), QStringLiteral("other"));
+    dlg->reject();
+    // The "Find in Files" list was written last; the section moved to the end.
+    QCOMPARE(readFile(historyFile()), QByteArray("[ReplaceHistory]\r\nr\r\n\r\n[FindHistory]\r\nold\r\nnew\r\n\r\n"));
+}
+
+void TestFindReplace::closedTargetDocument()
+{
+    auto main = mainWithDocs({QStringLiteral("first"), QStringLiteral("second")});
+    TEdFindDlg* find = findDialog(*main);
+    TEdReplDlg* repl = replaceDialog(*main);
+    find->Open(QStringLiteral("second"), {}, main->activeEditor());
+    repl->Open(QStringLiteral("second"), {}, main->activeEditor());
+    main->CloseTab(1);
+    QCOMPARE(main->PageControl1->count(), 1);
+    find->OKBtnClick();
+    QCOMPARE(env->prompts.messages(), QStringList{"\"second\" not found"});
+    QCOMPARE(find->target(), main->activeEditor());
+    repl->ReplHistoryBox->setEditText(QStringLiteral("x"));
+    repl->FindHistoryBox->setEditText(QStringLiteral("first"));
+    repl->ReplaceAllBtnClick();
+    QCOMPARE(main->activeEditor()->Lines().text(), QStringLiteral("x"));
+    main->CloseTab(0);
+    find->OKBtnClick(); // no document at all: nothing happens
+    find->reject();
+    repl->reject();
+    QCOMPARE(env->prompts.asked.size(), 1);
+}
+
+void TestFindReplace::unwritableHistoryToldOnce()
+{
+    // A folder where the file should be: it can be neither read nor replaced.
+    QVERIFY(QDir().mkpath(historyFile()));
+    auto main = mainWithDocs({QStringLiteral("abc")});
+    TEdFindDlg* find = findDialog(*main);
+    TEdReplDlg* repl = replaceDialog(*main);
+    find->Open(QStringLiteral("b"), {}, main->activeEditor());
+    find->OKBtnClick();
+    QCOMPARE(main->activeEditor()->SelectedText(), QStringLiteral("b"));
+    find->reject();
+    repl->Open(QStringLiteral("c"), {}, main->activeEditor());
+    repl->ReplHistoryBox->setEditText(QStringLiteral("d"));
+    repl->ReplaceAllBtnClick();
+    repl->reject();
+    QCOMPARE(main->activeEditor()->Lines().text(), QStringLiteral("abd"));
+    QCOMPARE(env->prompts.asked.size(), 1);
+    QCOMPARE(env->prompts.asked.first().kind, Prompts::Kind::Warning);
+    QVERIFY(env->prompts.asked.first().text.startsWith(
+        QStringLiteral("The find and replace history could not be saved in ") + historyFile()));
+    // Within the run the lists still hold what was searched.
+    find->Open(QString(), {}, main->activeEditor());
+    QCOMPARE(find->FindHistoryBox->itemText(0), QStringLiteral("b"));
+}
+
+QTEST_MAIN(TestFindReplace)
+#include "tst_findreplace.moc"
