@@ -1,6 +1,10 @@
 #include "program/Subsystems.h"
 
+#include "app/AutoSave.h"
 #include "app/Extensions.h"
+#include "app/FileCommands.h"
+#include "app/RecentFiles.h"
+#include "app/SoundEvents.h"
 
 void registerSubsystems()
 {
@@ -10,4 +14,8 @@ void registerSubsystems()
     done = true;
     // Each subsystem folder offers one install function; they are added here in
     // the order their menus and hooks should run.
+    addExtension(&installRecentFiles);
+    addExtension(&installFileCommands);
+    addExtension(&installAutoSave);
+    addExtension(&installSoundEvents);
 }
