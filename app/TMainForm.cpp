@@ -324,17 +324,7 @@ void TMainForm::FormActivate()
     setWindowTitle(platform::ProductName + QLatin1Char(' ') + platform::VersionText);
 
     // 2. Auto-save timer.
-    guarded(this, [this] {
-        const bool on = ReadSetting(ConfigurationKey, QStringLiteral("Editor"), SettingKind::Boolean, QString(),
-                                    QStringLiteral("AutoSave")) == True;
-        if (on) {
-            AutoSaveCounter->setInterval(platform::toInteger(
-                readConfig(QStringLiteral("Editor"), QStringLiteral("AutoSaveTimer"), QStringLiteral("600000"))));
-            AutoSaveCounter->start();
-        } else {
-            AutoSaveCounter->stop();
-        }
-    });
+    runHook(Hook::ActivationAutoSaveTimer);
 
     // 3.
     guarded(this, [this] { readToolbarVisibility(); });
@@ -370,25 +360,7 @@ void TMainForm::FormActivate()
     });
 
     // 11. Crash recovery.
-    guarded(this, [this] {
-        const QString file = recoveryFilePath();
-        if (!QFileInfo::exists(file))
-            return;
-        const auto answer = platform::Prompts::instance().message(
-            platform::Prompts::Kind::Information,
-            QStringLiteral("File: AutoSave.SAV has been found.  This usually means that Tavrel Edit has crashed")
-                + QStringLiteral(" and has not exited properly.  Do you want to restore the file?"),
-            platform::Prompts::Yes | platform::Prompts::No);
-        if (answer != platform::Prompts::Yes)
-            return;
-        CreateNewTab(true);
-        DocumentTab* doc = activeDocument();
-        doc->editor()->Lines().loadFromFile(file);
-        // The restored text exists nowhere else: it must not be closed without asking.
-        doc->setClean(false);
-        doc->editor()->SetFocus();
-        QFile::remove(file);
-    });
+    runHook(Hook::ActivationRecovery);
 
     // 12.
     runHook(Hook::ActivationRecentFiles);
@@ -455,12 +427,6 @@ QMenu* TMainForm::createPopupMenu()
     auto* menu = new QMenu(this);
     menu->addActions(m_menus.toolbars->actions());
     return menu;
-}
-
-QString TMainForm::recoveryFilePath() const
-{
-    const QString name = QStringLiteral("AutoSave.SAV");
-    return AutoSaveDir.isEmpty() ? name : AutoSaveDir + QLatin1Char('/') + name;
 }
 
 // --- Documents ------------------------------------------------------------
@@ -858,7 +824,7 @@ void TMainForm::FormDestroy()
     runHook(Hook::ShutdownToolbarPositions);
 
     // 6.
-    QFile::remove(recoveryFilePath());
+    runHook(Hook::ShutdownRecovery);
 
     // 7.
     QObject::disconnect(m_focusHandler);

@@ -36,11 +36,14 @@ enum class Hook {
     StartupZariz,            // "Checking for Zariz Erozove information..."
     StartupSpellChecker,     // "Initialising Spell Checker..."
     StartupPlugins,          // "Continuing to load...": the plug-ins menu
+    ActivationAutoSaveTimer, // first activation: the auto-save timer is switched on or off
     ActivationUsedFiles,     // first activation: the Used Files submenu
+    ActivationRecovery,      // first activation: documents of a run that did not end properly
     ActivationRecentFiles,   // first activation: the Recently Used Files dialog
     ActivationRecentLists,   // first activation: the recent-documents drop-downs
     ShutdownPreview,         // shutdown: the browser preview's connections close
-    ShutdownToolbarPositions // shutdown: toolbar positions saved
+    ShutdownToolbarPositions, // shutdown: toolbar positions saved
+    ShutdownRecovery         // shutdown: the crash recovery copies are removed
 };
 
 // The main window: the document tabs, menus, toolbars, status bar and the
@@ -88,8 +91,6 @@ public:
     void openOutsideFile(const QString& path);
     // Opens files dropped on the window, in the order given.
     void openDroppedFiles(const QList<QUrl>& urls);
-    // The file whose presence at start means the last run did not end properly.
-    QString recoveryFilePath() const;
 
     // Command state
     void UpdateMainMenu();

@@ -53,4 +53,9 @@ void setPrintToPdf(const QString& pdfPath)
     pdfOutput() = pdfPath;
 }
 
+QString printToPdfPath()
+{
+    return pdfOutput();
+}
+
 } // namespace platform

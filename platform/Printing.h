@@ -13,5 +13,7 @@ void printDocument(const QTextDocument& doc, const QString& jobTitle);
 // Sends every print to this PDF file instead of the printer (tests);
 // an empty path restores the printer.
 void setPrintToPdf(const QString& pdfPath);
+// The PDF file prints go to; empty when they go to the printer.
+QString printToPdfPath();
 
 } // namespace platform

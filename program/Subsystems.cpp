@@ -1,8 +1,12 @@
 #include "program/Subsystems.h"
 
+#include "app/AutoSave.h"
 #include "app/Extensions.h"
 #include "editing/FindReplace.h"
 #include "editing/StructureCommands.h"
+#include "app/FileCommands.h"
+#include "app/RecentFiles.h"
+#include "app/SoundEvents.h"
 
 void registerSubsystems()
 {
@@ -14,4 +18,8 @@ void registerSubsystems()
     // the order their menus and hooks should run.
     addExtension(&installStructureCommands);
     addExtension(&installFindReplace);
+    addExtension(&installRecentFiles);
+    addExtension(&installFileCommands);
+    addExtension(&installAutoSave);
+    addExtension(&installSoundEvents);
 }

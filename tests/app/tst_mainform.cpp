@@ -84,8 +84,6 @@ private Q_SLOTS:
     void statusPanelWidths();
     void hintHandler();
     void dockingSites();
-    void crashRecovery_data();
-    void crashRecovery();
     void shutdownDeletesTempFiles();
     void closeAsksAboutChangedDocuments();
     void autoCorrectClearedOnClose();
@@ -764,45 +762,6 @@ void TestMainForm::dockingSites()
     results->setWidget(new QWidget);
     form->addDockedPanel(results, Qt::BottomDockWidgetArea);
     QTRY_VERIFY(qAbs(results->height() - form->height() / 3) < 30);
-}
-
-void TestMainForm::crashRecovery_data()
-{
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<bool>("inFolder");
-    QTest::newRow("yes, current folder") << int(platform::Prompts::Yes) << false;
-    QTest::newRow("yes, auto-save folder") << int(platform::Prompts::Yes) << true;
-    QTest::newRow("no") << int(platform::Prompts::No) << false;
-}
-
-void TestMainForm::crashRecovery()
-{
-    QFETCH(int, answer);
-    QFETCH(bool, inFolder);
-    QString file = env->path("work/AutoSave.SAV");
-    if (inFolder) {
-        setConfig("Directories", "AutoSave", env->path("saves"));
-        file = env->path("saves/AutoSave.SAV");
-    }
-    env->writeFile(QDir(env->root()).relativeFilePath(file), "<P>unsaved work");
-    env->prompts.answer(answer);
-    auto form = started();
-    QCOMPARE(env->prompts.messages(),
-             QStringList{"File: AutoSave.SAV has been found.  This usually means that Tavrel Edit has crashed and has "
-                         "not exited properly.  Do you want to restore the file?"});
-    QCOMPARE(env->prompts.asked[0].buttons, platform::Prompts::Yes | platform::Prompts::No);
-    if (answer == platform::Prompts::Yes) {
-        QCOMPARE(form->PageControl1->count(), 1);
-        QCOMPARE(form->PageControl1->tabText(0), QStringLiteral("Untitled 1"));
-        QCOMPARE(form->activeEditor()->Lines().text(), QStringLiteral("<P>unsaved work"));
-        QVERIFY(!form->activeDocument()->isClean());
-        QVERIFY(!QFile::exists(file));
-    } else {
-        QCOMPARE(form->PageControl1->count(), 0);
-        QVERIFY(QFile::exists(file));
-        QVERIFY(form->close());
-        QVERIFY(!QFile::exists(file)); // the normal exit deletes it
-    }
 }
 
 void TestMainForm::shutdownDeletesTempFiles()

@@ -1,0 +1,363 @@
+#include "app/AutoSave.h"
+
+#include "app/DocumentFiles.h"
+#include "app/DocumentTab.h"
+#include "app/ExceptionHandler.h"
+#include "app/TMainForm.h"
+#include "platform/AtomicFile.h"
+#include "platform/Error.h"
+#include "platform/Paths.h"
+#include "platform/Prompts.h"
+#include "platform/TSyntaxMemo.h"
+#include "settings/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <QTabWidget>
+#include <QTimer>
+#include <Qsci/qsciscintilla.h>
+
+namespace {
+
+const QString True = QStringLiteral("True");
+const QString IndexName = QStringLiteral("AutoSave.SAV");
+const QString SessionPrefix = QStringLiteral("session-");
+
+QString copyName(int id)
+{
+    return QString::number(id) + QStringLiteral(".sav");
+}
+
+struct Listed {
+    int id;
+    QString caption;
+};
+
+// The index: one line per document, its number, a tab and its caption.
+QList<Listed> readIndex(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw platform::FileError(
+            QStringLiteral("Cannot read the recovery file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    QList<Listed> listed;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        const int tab = line.indexOf(QLatin1Char('\t'));
+        bool ok = false;
+        const int id = line.left(tab).toInt(&ok);
+        if (tab > 0 && ok)
+            listed.append({id, line.mid(tab + 1)});
+    }
+    return listed;
+}
+
+QByteArray indexText(const QList<Listed>& listed)
+{
+    QByteArray out;
+    for (const Listed& l : listed)
+        out += QByteArray::number(l.id) + '\t' + l.caption.toUtf8() + '\n';
+    return out;
+}
+
+} // namespace
+
+AutoSave::AutoSave(TMainForm& form) : QObject(&form), m_form(form)
+{
+    setObjectName(QStringLiteral("AutoSave"));
+    m_writer.setMaxThreadCount(1);
+    connect(form.AutoSaveCounter, &QTimer::timeout, this, [this] { guarded(&m_form, [this] { tick(); }); });
+    connect(&form, &TMainForm::documentCreated, this, &AutoSave::track);
+    connect(&form, &TMainForm::documentClosing, this, &AutoSave::forget);
+}
+
+AutoSave::~AutoSave()
+{
+    // Copies already started are finished; the folder stays unless shutdown() ran.
+    m_writer.waitForDone();
+}
+
+QString AutoSave::folder() const
+{
+    if (!m_form.AutoSaveDir.isEmpty())
+        return m_form.AutoSaveDir;
+    return platform::paths::userDataDir() + QStringLiteral("/autosave");
+}
+
+void AutoSave::configureTimer()
+{
+    QTimer* timer = m_form.AutoSaveCounter;
+    // The Configure dialog's switch and period in minutes win when stored.
+    const QString section = QStringLiteral("Saving\\AutoSave");
+    bool on = false;
+    int interval = 0;
+    if (const auto stored = storedSetting(ConfigurationKey, section, QStringLiteral("AutoSave"))) {
+        on = *stored == True;
+        interval = platform::toInteger(readConfig(section, QStringLiteral("AutoSave Timer"), QStringLiteral("10"))) * 60000;
+    } else {
+        on = ReadSetting(ConfigurationKey, QStringLiteral("Editor"), SettingKind::Boolean, QString(),
+                         QStringLiteral("AutoSave"))
+            == True;
+        if (on)
+            interval = platform::toInteger(
+                readConfig(QStringLiteral("Editor"), QStringLiteral("AutoSaveTimer"), QStringLiteral("600000")));
+    }
+    if (on && interval > 0) {
+        timer->setInterval(interval);
+        timer->start();
+    } else {
+        timer->stop();
+    }
+}
+
+void AutoSave::track(DocumentTab* doc)
+{
+    Entry entry;
+    entry.id = m_nextId++;
+    entry.changed = true;
+    m_entries.insert(doc, entry);
+    connect(doc->editor(), &platform::TSyntaxMemo::textChanged, this, [this, doc] {
+        auto it = m_entries.find(doc);
+        if (it != m_entries.end())
+            it->changed = true;
+    });
+}
+
+void AutoSave::forget(DocumentTab* doc)
+{
+    const auto it = m_entries.find(doc);
+    if (it == m_entries.end())
+        return;
+    const bool copied = it->copied;
+    const QString copy = m_session + QLatin1Char('/') + copyName(it->id);
+    m_entries.erase(it);
+    if (!copied)
+        return;
+    writeIndex();
+    m_writer.start([copy] { QFile::remove(copy); });
+}
+
+bool AutoSave::openSession()
+{
+    if (m_lock)
+        return true;
+    const QString name = SessionPrefix + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-')
+        + QString::number(QRandomGenerator::global()->generate(), 16);
+    const QString path = folder() + QLatin1Char('/') + name;
+    if (!QDir().mkpath(path)) {
+        reportOnce(QStringLiteral("Cannot create the auto-save folder \"%1\".").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    auto lock = std::make_unique<QLockFile>(path + QStringLiteral("/lock"));
+    if (!lock->tryLock(0)) {
+        reportOnce(QStringLiteral("Cannot lock the auto-save folder \"%1\".").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    m_session = path;
+    m_lock = std::move(lock);
+    return true;
+}
+
+void AutoSave::tick()
+{
+    bool indexChanged = false;
+    for (int i = 0; i < m_form.PageControl1->count(); ++i) {
+        DocumentTab* doc = m_form.documentAt(i);
+        if (!doc)
+            continue;
+        auto it = m_entries.find(doc);
+        if (it == m_entries.end())
+            continue;
+        Entry& entry = *it;
+        const QString caption = captionOf(m_form, doc);
+        if (doc->isClean()) {
+            // Saved (or never changed): its copy is of no more use.
+            if (entry.copied) {
+                const QString copy = m_session + QLatin1Char('/') + copyName(entry.id);
+                m_writer.start([copy] { QFile::remove(copy); });
+                entry.copied = false;
+                indexChanged = true;
+            }
+            entry.changed = true;
+            continue;
+        }
+        if (entry.copied && !entry.changed) {
+            if (entry.caption != caption) {
+                entry.caption = caption;
+                indexChanged = true;
+            }
+            continue;
+        }
+        if (!openSession())
+            return;
+        // The control's own buffer, copied whole: the cheapest snapshot.
+        QsciScintilla* sci = doc->editor()->editor();
+        const auto length = sci->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+        const char* text = reinterpret_cast<const char*>(sci->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+        QByteArray bytes(text, length);
+        const QString copy = m_session + QLatin1Char('/') + copyName(entry.id);
+        m_writer.start([this, copy, bytes = std::move(bytes)] {
+            try {
+                platform::writeFileAtomically(copy, bytes);
+            } catch (const platform::Error& e) {
+                const QString message = e.message();
+                QMetaObject::invokeMethod(this, [this, message] { reportOnce(message); }, Qt::QueuedConnection);
+            }
+        });
+        indexChanged = indexChanged || !entry.copied || entry.caption != caption;
+        entry.copied = true;
+        entry.changed = false;
+        entry.caption = caption;
+    }
+    if (indexChanged)
+        writeIndex();
+}
+
+void AutoSave::writeIndex()
+{
+    if (m_session.isEmpty())
+        return;
+    QList<Listed> listed;
+    for (int i = 0; i < m_form.PageControl1->count(); ++i) {
+        const auto it = m_entries.constFind(m_form.documentAt(i));
+        if (it != m_entries.constEnd() && it->copied)
+            listed.append({it->id, it->caption});
+    }
+    const QString path = m_session + QLatin1Char('/') + IndexName;
+    const QByteArray bytes = indexText(listed);
+    // Written after the copies it lists, by the same worker.
+    m_writer.start([this, path, bytes] {
+        try {
+            platform::writeFileAtomically(path, bytes);
+        } catch (const platform::Error& e) {
+            const QString message = e.message();
+            QMetaObject::invokeMethod(this, [this, message] { reportOnce(message); }, Qt::QueuedConnection);
+        }
+    });
+}
+
+void AutoSave::reportOnce(const QString& message)
+{
+    if (m_reported)
+        return;
+    m_reported = true;
+    reportError(&m_form, QStringLiteral("EFileError"), message);
+}
+
+void AutoSave::flush()
+{
+    m_writer.waitForDone();
+}
+
+void AutoSave::recover()
+{
+    const QDir dir(folder());
+    struct Found {
+        QString session;
+        QList<Listed> listed;
+    };
+    QList<Found> found;
+    for (const QString& name : dir.entryList({SessionPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString session = dir.filePath(name);
+        if (session == m_session)
+            continue;
+        // A lock still held belongs to a program that is running.
+        auto lock = std::make_shared<QLockFile>(session + QStringLiteral("/lock"));
+        if (!lock->tryLock(0))
+            continue;
+        m_claimed << session;
+        m_claimedLocks << lock;
+        const QString index = session + QLatin1Char('/') + IndexName;
+        if (!QFileInfo::exists(index))
+            continue;
+        try {
+            const QList<Listed> listed = readIndex(index);
+            if (!listed.isEmpty())
+                found.append({session, listed});
+        } catch (const std::exception& e) {
+            // Left as it is for the user to look at.
+            m_claimed.removeLast();
+            m_claimedLocks.removeLast();
+            handleException(&m_form, e);
+        }
+    }
+    if (found.isEmpty())
+        return;
+
+    const auto answer = platform::Prompts::instance().message(
+        platform::Prompts::Kind::Information,
+        QStringLiteral("File: AutoSave.SAV has been found.  This usually means that Tavrel Edit has crashed")
+            + QStringLiteral(" and has not exited properly.  Do you want to restore the file?"),
+        platform::Prompts::Yes | platform::Prompts::No);
+    if (answer != platform::Prompts::Yes)
+        return; // kept until this run ends normally
+
+    for (const Found& f : found) {
+        QList<Listed> failed;
+        for (const Listed& l : f.listed) {
+            const QString copy = f.session + QLatin1Char('/') + copyName(l.id);
+            const int counter = m_form.UntitledCounter;
+            m_form.CreateNewTab(true);
+            DocumentTab* doc = m_form.activeDocument();
+            try {
+                doc->editor()->Lines().loadFromFile(copy);
+            } catch (const std::exception& e) {
+                m_form.CloseTab(m_form.PageControl1->indexOf(doc));
+                m_form.UntitledCounter = counter;
+                failed << l;
+                handleException(&m_form, e);
+                continue;
+            }
+            // An untitled document keeps the number it was just given; others their file or address.
+            if (!l.caption.startsWith(QLatin1String("Untitled ")))
+                setCaption(m_form, doc, l.caption);
+            // The restored text exists nowhere else: it must not be closed without asking.
+            doc->setClean(false);
+            doc->editor()->SetFocus();
+        }
+        if (failed.isEmpty()) {
+            QDir(f.session).removeRecursively();
+            m_claimed.removeAll(f.session);
+        } else {
+            // What could not be restored stays for the next start.
+            m_claimed.removeAll(f.session);
+            try {
+                platform::writeFileAtomically(f.session + QLatin1Char('/') + IndexName, indexText(failed));
+            } catch (const std::exception& e) {
+                handleException(&m_form, e);
+            }
+        }
+    }
+}
+
+void AutoSave::shutdown()
+{
+    m_form.AutoSaveCounter->stop();
+    m_writer.waitForDone();
+    for (const QString& session : std::as_const(m_claimed))
+        QDir(session).removeRecursively();
+    m_claimed.clear();
+    m_claimedLocks.clear();
+    if (!m_session.isEmpty()) {
+        m_lock.reset();
+        QDir(m_session).removeRecursively();
+        m_session.clear();
+    }
+}
+
+void installAutoSave(TMainForm& form)
+{
+    auto* autoSave = new AutoSave(form);
+    QObject::connect(&form, &TMainForm::hook, autoSave, [autoSave](Hook point) {
+        switch (point) {
+        case Hook::ActivationAutoSaveTimer: autoSave->configureTimer(); break;
+        case Hook::ActivationRecovery: autoSave->recover(); break;
+        case Hook::ShutdownRecovery: autoSave->shutdown(); break;
+        default: break;
+        }
+    });
+}

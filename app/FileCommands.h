@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class DocumentTab;
+class TMainForm;
+
+// The File menu's document commands: Open, Insert, Close, Close All, Save,
+// Save As, Save All, Save as RTF, Print, and the question at exit.
+class FileCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit FileCommands(TMainForm& form);
+
+    // The instance installed on the window, or null.
+    static FileCommands* of(TMainForm& form);
+
+    void Open();
+    void Insert();
+    void Close();
+    void CloseAll();
+    // Saves the active document; false when it was not saved (no document, or
+    // the save dialog was cancelled). File errors are raised.
+    bool Save();
+    bool SaveAs();
+    void SaveAll();
+    void SaveAsRtf();
+    void Print();
+    // The main window's close query: asks which changed documents to save.
+    bool closeQuery();
+
+    // Saves one document as Save does.
+    bool saveDocument(DocumentTab* doc);
+
+private:
+    // The file the user picked (empty when cancelled or refused).
+    QString chooseFileToOpen();
+    // Asks for a name; empty when cancelled. The default extension is added to a name without one.
+    QString askSaveName(DocumentTab* doc);
+    // Writes the text and, when asked, the backup copy; then the document is clean under its name.
+    void writeDocument(DocumentTab* doc, const QString& path, const QString& backupExt);
+    void recordRecent(const QString& path);
+    void rememberFolder(const QString& path, bool documentsSetting);
+
+    TMainForm& m_form;
+};
+
+// Binds the file commands and the exit question to the window.
+void installFileCommands(TMainForm& form);

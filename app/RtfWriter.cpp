@@ -1,0 +1,93 @@
+#include "app/RtfWriter.h"
+
+#include "platform/TSyntaxMemo.h"
+
+#include <Qsci/qscilexer.h>
+#include <Qsci/qsciscintilla.h>
+
+namespace {
+
+void appendEscaped(QByteArray& out, const QString& text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const ushort u = c.unicode();
+        if (u == '\r') {
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                continue;
+            out += "\\par\n";
+        } else if (u == '\n') {
+            out += "\\par\n";
+        } else if (u == '\t') {
+            out += "\\tab ";
+        } else if (u == '\\' || u == '{' || u == '}') {
+            out += '\\';
+            out += char(u);
+        } else if (u >= 0x20 && u < 0x80) {
+            out += char(u);
+        } else if (u < 0x20) {
+            continue;
+        } else {
+            // RTF takes the UTF-16 unit as a signed 16-bit number, then a fallback character.
+            out += "\\u" + QByteArray::number(qint16(u)) + '?';
+        }
+    }
+}
+
+} // namespace
+
+QByteArray rtfDocument(const QList<RtfRun>& runs, const QString& fontName, int pointSize)
+{
+    QList<QRgb> colours;
+    for (const RtfRun& run : runs)
+        if (!colours.contains(run.colour.rgb()))
+            colours << run.colour.rgb();
+
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl{\\f0\\fmodern\\fcharset0 ";
+    appendEscaped(out, fontName);
+    out += ";}}\n{\\colortbl;";
+    for (QRgb rgb : colours)
+        out += "\\red" + QByteArray::number(qRed(rgb)) + "\\green" + QByteArray::number(qGreen(rgb)) + "\\blue"
+            + QByteArray::number(qBlue(rgb)) + ';';
+    out += "}\n\\pard\\plain\\f0\\fs" + QByteArray::number(pointSize * 2) + ' ';
+    for (const RtfRun& run : runs) {
+        out += "{\\cf" + QByteArray::number(colours.indexOf(run.colour.rgb()) + 1) + (run.bold ? "\\b " : " ");
+        appendEscaped(out, run.text);
+        out += '}';
+    }
+    out += "\n}\n";
+    return out;
+}
+
+QByteArray documentRtf(const platform::TSyntaxMemo& memo)
+{
+    QsciScintilla* sci = memo.editor();
+    QsciLexer* lexer = sci->lexer();
+    const long length = sci->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    sci->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, -1L);
+    const QByteArray bytes = memo.Lines().text().toUtf8();
+
+    QList<RtfRun> runs;
+    int style = -1;
+    long start = 0;
+    const auto flush = [&](long end) {
+        if (end <= start)
+            return;
+        RtfRun run;
+        run.text = QString::fromUtf8(bytes.constData() + start, end - start);
+        run.colour = lexer ? lexer->color(style) : memo.textColour();
+        run.bold = lexer ? lexer->font(style).bold() : memo.bold();
+        runs << run;
+    };
+    for (long pos = 0; pos < length; ++pos) {
+        const int s = int(sci->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, pos));
+        // A style changes only at a character's first byte.
+        if (s != style && (uchar(bytes.at(pos)) & 0xC0) != 0x80) {
+            flush(pos);
+            style = s;
+            start = pos;
+        }
+    }
+    flush(length);
+    return rtfDocument(runs, memo.fontName(), memo.fontSize());
+}

@@ -1,0 +1,243 @@
+// Safety copies of changed documents and their recovery after a crash.
+#include "FilesFixture.h"
+
+#include "app/TCriticalError.h"
+#include "app/ExceptionHandler.h"
+
+#include <QDirIterator>
+
+using platform::Prompts;
+
+namespace {
+
+const QString Offer = QStringLiteral("File: AutoSave.SAV has been found.  This usually means that Tavrel Edit has "
+                                     "crashed and has not exited properly.  Do you want to restore the file?");
+
+QStringList sessionFolders(const QString& folder)
+{
+    return QDir(folder).entryList({"session-*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class TestAutoSave : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { installFileSubsystems(); }
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        reports.clear();
+        setErrorPresenter([this](TCriticalError& dialog) { reports << dialog.labelText(); });
+    }
+    void cleanup()
+    {
+        setErrorPresenter({});
+        env.reset();
+    }
+
+    void timerSettings_data();
+    void timerSettings();
+    void recoveryAfterKill();
+    void declinedKeptUntilNormalExit();
+    void copiesFollowTheDocuments();
+    void unreadableRecoveryFile();
+    void currentFolderLeftAlone();
+    void closeSound();
+
+private:
+    AutoSave* autoSaveOf(TMainForm& form) { return form.findChild<AutoSave*>("AutoSave"); }
+    // Runs one tick and waits for its files.
+    void tick(TMainForm& form)
+    {
+        autoSaveOf(form)->tick();
+        autoSaveOf(form)->flush();
+    }
+    // Ends the window the way a killed program does: no shutdown steps run.
+    void kill(std::unique_ptr<TMainForm>& form)
+    {
+        form->setCloseQuery([] { return false; });
+        form.reset();
+    }
+
+    std::unique_ptr<TestEnvironment> env;
+    QStringList reports;
+};
+
+void TestAutoSave::timerSettings_data()
+{
+    QTest::addColumn<QStringList>("settings"); // section, name, value triples
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("nothing stored") << QStringList() << false << 0;
+    QTest::newRow("editor values") << QStringList{"Editor", "AutoSave", "1", "Editor", "AutoSaveTimer", "5000"} << true
+                                   << 5000;
+    QTest::newRow("configure dialog wins")
+        << QStringList{"Editor", "AutoSave", "0", "Saving\\AutoSave", "AutoSave", "True", "Saving\\AutoSave",
+                       "AutoSave Timer", "2"}
+        << true << 120000;
+    QTest::newRow("configure dialog off")
+        << QStringList{"Editor", "AutoSave", "1", "Saving\\AutoSave", "AutoSave", "False"} << false << 0;
+    QTest::newRow("zero minutes") << QStringList{"Saving\\AutoSave", "AutoSave", "True", "Saving\\AutoSave",
+                                                 "AutoSave Timer", "0"}
+                                  << false << 0;
+}
+
+void TestAutoSave::timerSettings()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(bool, active);
+    QFETCH(int, interval);
+    for (int i = 0; i + 2 < settings.size() + 0; i += 3)
+        setConfig(settings[i], settings[i + 1], settings[i + 2]);
+    auto form = startForm();
+    QCOMPARE(form->AutoSaveCounter->isActive(), active);
+    if (active)
+        QCOMPARE(form->AutoSaveCounter->interval(), interval);
+}
+
+void TestAutoSave::recoveryAfterKill()
+{
+    const QString file = env->writeFile("site/page.html", "<P>saved");
+    auto form = startForm();
+    env->prompts.answer(file);
+    form->commands().action(Cmd::FileOpen)->trigger();
+    typeInto(*form, "edited ");
+    form->CreateNewTab(true);
+    form->CreateNewTab(true);
+    typeInto(*form, "<P>never saved");
+    tick(*form);
+    const QString folder = env->path("data/tavrel/autosave");
+    QCOMPARE(sessionFolders(folder).size(), 1);
+    kill(form);
+    QCOMPARE(sessionFolders(folder).size(), 1);
+
+    env->prompts.answer(int(Prompts::Yes));
+    form = startForm();
+    QCOMPARE(env->prompts.messages().last(), Offer);
+    QCOMPARE(env->prompts.asked.last().buttons, Prompts::Yes | Prompts::No);
+    QCOMPARE(form->PageControl1->count(), 2);
+    QCOMPARE(tabText(*form, 0), file);
+    QCOMPARE(form->documentAt(0)->editor()->Lines().text(), QStringLiteral("edited <P>saved"));
+    QCOMPARE(tabText(*form, 1), QStringLiteral("Untitled 2"));
+    QCOMPARE(form->documentAt(1)->editor()->Lines().text(), QStringLiteral("<P>never saved"));
+    QVERIFY(!form->documentAt(0)->isClean());
+    QVERIFY(!form->documentAt(1)->isClean());
+    QCOMPARE(readFile(file), QByteArray("<P>saved"));
+    QCOMPARE(sessionFolders(folder).size(), 0); // taken back, the copies are gone
+
+    // The restored document saves to its own file.
+    form->PageControl1->setCurrentIndex(0);
+    form->commands().action(Cmd::FileSave)->trigger();
+    QCOMPARE(readFile(file), QByteArray("edited <P>saved"));
+}
+
+void TestAutoSave::declinedKeptUntilNormalExit()
+{
+    setConfig("Directories", "AutoSave", env->path("saves"));
+    auto form = startForm();
+    form->CreateNewTab(true);
+    typeInto(*form, "work");
+    tick(*form);
+    kill(form);
+
+    env->prompts.answer(int(Prompts::No));
+    form = startForm();
+    QCOMPARE(env->prompts.messages(), QStringList{Offer});
+    QCOMPARE(form->PageControl1->count(), 0);
+    QCOMPARE(sessionFolders(env->path("saves")).size(), 1);
+    // A second program started meanwhile does not offer what the first one holds.
+    {
+        ScriptedPrompts other;
+        platform::Prompts::install(&other);
+        auto second = startForm();
+        QCOMPARE(other.messages(), QStringList());
+        second->close();
+        platform::Prompts::install(&env->prompts);
+    }
+    QCOMPARE(sessionFolders(env->path("saves")).size(), 1);
+    QVERIFY(form->close());
+    QCOMPARE(sessionFolders(env->path("saves")).size(), 0);
+}
+
+void TestAutoSave::copiesFollowTheDocuments()
+{
+    auto form = startForm();
+    form->CreateNewTab(true);
+    typeInto(*form, "a");
+    tick(*form);
+    const QString session = autoSaveOf(*form)->sessionFolder();
+    QVERIFY(!session.isEmpty());
+    QCOMPARE(readFile(session + "/1.sav"), QByteArray("a"));
+    QCOMPARE(readFile(session + "/AutoSave.SAV"), QByteArray("1\tUntitled 1\n"));
+
+    // Unchanged since the last copy: not written again.
+    const auto before = statOf(session + "/1.sav");
+    tick(*form);
+    QVERIFY(sameVersion(before, statOf(session + "/1.sav")));
+
+    // Saved: the copy goes.
+    env->prompts.answer(env->path("a.html"));
+    form->commands().action(Cmd::FileSave)->trigger();
+    tick(*form);
+    QVERIFY(!QFile::exists(session + "/1.sav"));
+    QCOMPARE(readFile(session + "/AutoSave.SAV"), QByteArray());
+
+    // Closed: the copy goes with the tab.
+    form->CreateNewTab(true);
+    typeInto(*form, "b");
+    tick(*form);
+    QVERIFY(QFile::exists(session + "/2.sav"));
+    env->prompts.answer(int(Prompts::No));
+    form->commands().action(Cmd::FileClose)->trigger();
+    autoSaveOf(*form)->flush();
+    QVERIFY(!QFile::exists(session + "/2.sav"));
+
+    QVERIFY(form->close());
+    QVERIFY(!QFile::exists(session));
+}
+
+void TestAutoSave::unreadableRecoveryFile()
+{
+    // A recovery list that is a folder cannot be read.
+    QDir().mkpath(env->path("data/tavrel/autosave/session-1-dead/AutoSave.SAV"));
+    // A copy that is missing.
+    env->writeFile("data/tavrel/autosave/session-2-dead/AutoSave.SAV", "7\tUntitled 4\n");
+    env->prompts.answer(int(Prompts::Yes));
+    auto form = startForm();
+    QCOMPARE(env->prompts.messages(), QStringList{Offer});
+    QCOMPARE(reports.size(), 2);
+    QCOMPARE(form->PageControl1->count(), 0);
+    QCOMPARE(form->UntitledCounter, 1);
+    QVERIFY(form->close());
+    // Left for the user to look at.
+    QCOMPARE(sessionFolders(env->path("data/tavrel/autosave")).size(), 2);
+}
+
+void TestAutoSave::currentFolderLeftAlone()
+{
+    const QString own = env->writeFile("work/AutoSave.SAV", "the user's own file");
+    auto form = startForm();
+    QCOMPARE(env->prompts.messages(), QStringList());
+    QCOMPARE(form->PageControl1->count(), 0);
+    QVERIFY(form->close());
+    QCOMPARE(readFile(own), QByteArray("the user's own file"));
+}
+
+void TestAutoSave::closeSound()
+{
+    QVERIFY(!PlaySoundEvent(env->path("none.wav"), nullptr));
+    QVERIFY(!PlaySoundEvent(QString(), nullptr));
+    const QString wav = env->writeFile("close.wav", QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16));
+    QVERIFY(PlaySoundEvent(wav, nullptr));
+    // A sound set for closing a document plays without any report, device or not.
+    setConfig("Sounds", "CloseDoc", wav);
+    auto form = startForm();
+    form->CreateNewTab(true);
+    form->CloseTab(0);
+    QCOMPARE(reports, QStringList());
+    QCOMPARE(env->prompts.messages(), QStringList());
+}
+
+QTEST_MAIN(TestAutoSave)
+#include "tst_autosave.moc"

@@ -1,0 +1,518 @@
+// Open, Insert, Close, Save and the rest of the File menu on real files.
+#include "FilesFixture.h"
+
+#include "app/PageTitle.h"
+#include "app/TSaveFiles.h"
+#include "app/TStatusBar.h"
+#include "platform/Printing.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QProcess>
+#include "app/ExceptionHandler.h"
+#include "app/TCriticalError.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <QPushButton>
+
+using platform::Prompts;
+
+class TestFileCommands : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { installFileSubsystems(); }
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        reports.clear();
+        setErrorPresenter([this](TCriticalError& dialog) { reports << dialog.labelText(); });
+    }
+    void cleanup()
+    {
+        setErrorPresenter({});
+        platform::setPrintToPdf(QString());
+        env.reset();
+    }
+
+    void titleSuggestion_data();
+    void titleSuggestion();
+    void openReusesEmptyFirstDocument();
+    void openWritesDefaultFileTypes();
+    void readOnlyAnsweredNo();
+    void alreadyOpenAnsweredNo();
+    void saveUntitledSuggestsTitle();
+    void saveKeepsUndoHistory();
+    void backupBesideDocument();
+    void failedSaveKeepsOldFile();
+    void encodingsRoundTrip_data();
+    void encodingsRoundTrip();
+    void closeAllCancelledAtSecond();
+    void saveAllSavesEachToItsOwnFile();
+    void insertPutsFileAtCaret();
+    void saveAsRtf_data();
+    void saveAsRtf();
+    void printToPdf();
+    void printMessages();
+    void exitDialog_data();
+    void exitDialog();
+
+private:
+    DocumentTab* newDocument(TMainForm& form, const QString& text)
+    {
+        form.CreateNewTab(true);
+        typeInto(form, text);
+        return form.activeDocument();
+    }
+    void trigger(TMainForm& form, Cmd cmd) { form.commands().action(cmd)->trigger(); }
+
+    std::unique_ptr<TestEnvironment> env;
+    QStringList reports;
+};
+
+void TestFileCommands::titleSuggestion_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("suggestion");
+    QTest::newRow("three words") << "<HTML><TITLE>My Home Page</TITLE>" << "MyHomePage";
+    QTest::newRow("lower-case tags") << "<html><title>My Page</title></html>" << "MyPage";
+    QTest::newRow("letter and slash") << "<TITLE>a/bc</TITLE>" << "";
+    QTest::newRow("cut before a slash") << "<TITLE>News 1/2</TITLE>" << "News";
+    QTest::newRow("no title") << "<P>Hello" << "";
+    QTest::newRow("to the end") << "<title>Open" << "Open";
+    QTest::newRow("line break inside") << "<TITLE>Two\r\nLines</TITLE>" << "TwoLines";
+}
+
+void TestFileCommands::titleSuggestion()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, suggestion);
+    QCOMPARE(pageTitleSuggestion(text), suggestion);
+}
+
+void TestFileCommands::openReusesEmptyFirstDocument()
+{
+    const QString file = env->writeFile("web/index.html", "<P>index");
+    auto form = startForm();
+    form->CreateNewTab(true);
+    QCOMPARE(tabText(*form, 0), QStringLiteral("Untitled 1"));
+    env->prompts.answer(file);
+    trigger(*form, Cmd::FileOpen);
+    QCOMPARE(form->PageControl1->count(), 1);
+    QCOMPARE(tabText(*form, 0), file);
+    QCOMPARE(form->activeEditor()->Lines().text(), QStringLiteral("<P>index"));
+    QVERIFY(form->activeDocument()->isClean());
+    QCOMPARE(form->activeDocument()->image(), 3);
+    form->CreateNewTab(true);
+    QCOMPARE(tabText(*form, 1), QStringLiteral("Untitled 1")); // the number is given out again
+    // Recorded in the recent list.
+    QCOMPARE(config("RecentFiles", "1"), file);
+}
+
+void TestFileCommands::openWritesDefaultFileTypes()
+{
+    auto form = startForm();
+    trigger(*form, Cmd::FileOpen); // cancelled
+    QCOMPARE(env->prompts.asked.size(), 1);
+    QCOMPARE(env->prompts.asked[0].dialog, QStringLiteral("openFile"));
+    QCOMPARE(env->prompts.asked[0].text, QStringLiteral("Tavrel Edit"));
+    QCOMPARE(env->prompts.asked[0].filter,
+             QStringLiteral("*.html|*.html|*.htm|*.htm|*.shtml|*.shtml|*.shtm|*.shtm|*.asp|*.asp|*.java|*.java|"
+                            "*.js|*.js|*.txt|*.txt|*.*|*.*"));
+    QCOMPARE(config("FileTypes", "0"), QStringLiteral("*.html"));
+    QCOMPARE(config("FileTypes", "8"), QStringLiteral("*.*"));
+    QCOMPARE(config("FileTypes", "DefaultDoc"), QStringLiteral(".html"));
+    QCOMPARE(config("FileTypes", "DefaultBak"), QStringLiteral(".bak"));
+    QCOMPARE(form->PageControl1->count(), 0);
+
+    // The second time the stored list is the filter, with "*.*" not repeated.
+    trigger(*form, Cmd::FileOpen);
+    QCOMPARE(env->prompts.asked[1].filter,
+             QStringLiteral("*.html|*.html|*.htm|*.htm|*.shtml|*.shtml|*.shtm|*.shtm|*.asp|*.asp|*.java|*.java|"
+                            "*.js|*.js|*.txt|*.txt|*.*|*.*|"));
+}
+
+void TestFileCommands::readOnlyAnsweredNo()
+{
+    const QString file = env->writeFile("locked.html", "<P>locked");
+    QFile::setPermissions(file, QFileDevice::ReadOwner);
+    if (QFileInfo(file).isWritable())
+        QSKIP("running as a user who can write any file");
+    auto form = startForm();
+    env->prompts.answer(file);
+    env->prompts.answer(int(Prompts::No));
+    trigger(*form, Cmd::FileOpen);
+    QCOMPARE(env->prompts.messages(),
+             QStringList{"File: " + file + " is read-only, do you still want to open?\n"
+                         "Note: If you do open this file, you may get errors when saving."});
+    QCOMPARE(env->prompts.beeps, 1);
+    QCOMPARE(form->PageControl1->count(), 0);
+}
+
+void TestFileCommands::alreadyOpenAnsweredNo()
+{
+    const QString file = env->writeFile("page.html", "<P>page");
+    auto form = startForm();
+    env->prompts.answer(file);
+    trigger(*form, Cmd::FileOpen);
+    form->CreateNewTab(true);
+    typeInto(*form, "x");
+
+    // Yes goes back to the open tab.
+    env->prompts.answer(file);
+    env->prompts.answer(int(Prompts::Yes));
+    trigger(*form, Cmd::FileOpen);
+    QCOMPARE(form->PageControl1->count(), 2);
+    QCOMPARE(form->PageControl1->currentIndex(), 0);
+    QCOMPARE(env->prompts.messages().last(),
+             QStringLiteral("This document is already open, revert to currently open document?"));
+    QCOMPARE(env->prompts.asked.last().buttons, Prompts::Yes | Prompts::No | Prompts::Cancel);
+
+    // No opens it a second time.
+    env->prompts.answer(file);
+    env->prompts.answer(int(Prompts::No));
+    trigger(*form, Cmd::FileOpen);
+    QCOMPARE(form->PageControl1->count(), 3);
+    QCOMPARE(tabText(*form, 2), file);
+    QCOMPARE(form->activeEditor()->Lines().text(), QStringLiteral("<P>page"));
+}
+
+void TestFileCommands::saveUntitledSuggestsTitle()
+{
+    auto form = startForm();
+    DocumentTab* doc = newDocument(*form, "<title>My Page</title>");
+    const QString target = env->path("site/mypage");
+    QDir().mkpath(env->path("site"));
+    env->prompts.answer(target);
+    trigger(*form, Cmd::FileSave);
+    const auto& asked = env->prompts.asked.last();
+    QCOMPARE(asked.dialog, QStringLiteral("saveFile"));
+    QCOMPARE(asked.text, QStringLiteral("Save Current Document"));
+    QVERIFY2(asked.dir.endsWith(QLatin1String("/MyPage")), qPrintable(asked.dir));
+    // The default document type is added to a name without one.
+    const QString saved = env->path("site/mypage.html");
+    QCOMPARE(readFile(saved), QByteArray("<title>My Page</title>"));
+    QCOMPARE(tabText(*form, 0), saved);
+    QVERIFY(doc->isClean());
+    QCOMPARE(config("Directories", "Documents"), env->path("site"));
+    QCOMPARE(config("Saving", "SaveHTML"), env->path("site"));
+    QCOMPARE(form->DocumentsDir, env->path("site"));
+    QCOMPARE(config("RecentFiles", "1"), saved);
+
+    // A folder named "Untitled" makes the document look unsaved: the dialog comes again.
+    QDir().mkpath(env->path("Untitled"));
+    env->prompts.answer(env->path("Untitled/a.html"));
+    trigger(*form, Cmd::FileSaveAs);
+    typeInto(*form, "y");
+    const int before = env->prompts.asked.size();
+    trigger(*form, Cmd::FileSave);
+    QCOMPARE(env->prompts.asked.size(), before + 1);
+    QCOMPARE(env->prompts.asked.last().dialog, QStringLiteral("saveFile"));
+
+    // SmartSave off: no suggestion.
+    setConfig("Saving", "SmartSave", "False");
+    newDocument(*form, "<title>Other</title>");
+    trigger(*form, Cmd::FileSave);
+    QCOMPARE(env->prompts.asked.last().dir, form->DocumentsDir);
+}
+
+void TestFileCommands::saveKeepsUndoHistory()
+{
+    const QString file = env->writeFile("u.html", "");
+    auto form = startForm();
+    env->prompts.answer(file);
+    trigger(*form, Cmd::FileOpen);
+    typeInto(*form, "ab");
+    QVERIFY(form->activeEditor()->CanUndo());
+    const auto kinds = form->activeEditor()->undoKinds();
+    trigger(*form, Cmd::FileSave);
+    QCOMPARE(readFile(file), QByteArray("ab"));
+    QCOMPARE(form->activeEditor()->undoKinds(), kinds);
+    form->activeEditor()->Undo();
+    QVERIFY(form->activeEditor()->Lines().text() != QStringLiteral("ab"));
+}
+
+void TestFileCommands::backupBesideDocument()
+{
+    const QString file = env->writeFile("Web/index.html", "old");
+    setConfig("Saving", "Backup", "True");
+    auto form = startForm();
+    QVERIFY(form->BackupEnabled);
+    env->prompts.answer(file);
+    trigger(*form, Cmd::FileOpen);
+    typeInto(*form, "new ");
+    trigger(*form, Cmd::FileSave);
+    QCOMPARE(readFile(file), QByteArray("new old"));
+    QCOMPARE(readFile(env->path("Web/index.html.bak")), QByteArray("new old"));
+    QVERIFY(!QFile::exists(env->path("work/index.html.bak")));
+
+    // Save As: the fixed extension, beside the new file.
+    env->prompts.answer(env->path("Web/copy.html"));
+    trigger(*form, Cmd::FileSaveAs);
+    QCOMPARE(readFile(env->path("Web/copy.html.BAK")), QByteArray("new old"));
+    // A first save writes no backup.
+    newDocument(*form, "fresh");
+    env->prompts.answer(env->path("Web/fresh.html"));
+    trigger(*form, Cmd::FileSave);
+    QVERIFY(!QFile::exists(env->path("Web/fresh.html.bak")));
+}
+
+void TestFileCommands::failedSaveKeepsOldFile()
+{
+    const QString file = env->writeFile("disk/keep.html", "old text");
+    auto form = startForm();
+    env->prompts.answer(file);
+    trigger(*form, Cmd::FileOpen);
+    typeInto(*form, QString(3000, 'n'));
+    // A file size limit makes the write stop half-way, as a full disk does.
+    struct rlimit old {};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString error;
+    bool saved = true;
+    try {
+        saved = FileCommands::of(*form)->Save();
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+        saved = false;
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+    QVERIFY(!saved);
+    QVERIFY2(error.contains(QLatin1String("keep.html")), qPrintable(error));
+    QCOMPARE(readFile(file), QByteArray("old text"));
+    QVERIFY(!form->activeDocument()->isClean());
+    QCOMPARE(QDir(env->path("disk")).entryList(QDir::Files), QStringList{"keep.html"});
+
+    // Through the command the error is reported and the document stays changed.
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    signal(SIGXFSZ, SIG_IGN);
+    form->commands().action(Cmd::FileSave)->trigger();
+    QCOMPARE(reports.size(), 1);
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+    QCOMPARE(readFile(file), QByteArray("old text"));
+}
+
+void TestFileCommands::encodingsRoundTrip_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("utf-8 crlf") << QByteArray("<P>caf\xc3\xa9\r\nline\r\n");
+    QTest::newRow("utf-8 bom lf") << QByteArray("\xef\xbb\xbf<P>\xe2\x82\xac\nx\n");
+    QTest::newRow("windows-1252 cr") << QByteArray("<P>caf\xe9\rline");
+    QTest::newRow("utf-16le") << QByteArray("\xff\xfe<\0P\0>\0\xe9\0\r\0\n\0", 14);
+}
+
+void TestFileCommands::encodingsRoundTrip()
+{
+    QFETCH(QByteArray, bytes);
+    const QString file = env->writeFile("enc.html", bytes);
+    auto form = startForm();
+    env->prompts.answer(file);
+    trigger(*form, Cmd::FileOpen);
+    form->activeDocument()->setClean(false);
+    trigger(*form, Cmd::FileSave);
+    QCOMPARE(readFile(file), bytes);
+}
+
+void TestFileCommands::closeAllCancelledAtSecond()
+{
+    auto form = startForm();
+    newDocument(*form, "one");
+    newDocument(*form, "two");
+    form->CreateNewTab(true); // unchanged
+    form->PageControl1->setCurrentIndex(0);
+    env->prompts.answer(int(Prompts::No));
+    env->prompts.answer(int(Prompts::Cancel));
+    trigger(*form, Cmd::FileCloseAll);
+    QCOMPARE(env->prompts.messages(),
+             (QStringList{"Untitled 1 has changed, do you wish to save?", "Untitled 2 has changed, do you wish to save?"}));
+    QCOMPARE(env->prompts.asked[0].kind, Prompts::Kind::Information);
+    QCOMPARE(form->PageControl1->count(), 2);
+    QCOMPARE(tabText(*form, 0), QStringLiteral("Untitled 2"));
+    QCOMPARE(tabText(*form, 1), QStringLiteral("Untitled 3"));
+
+    // Answered No throughout, every tab goes.
+    trigger(*form, Cmd::FileCloseAll);
+    QCOMPARE(form->PageControl1->count(), 0);
+}
+
+void TestFileCommands::saveAllSavesEachToItsOwnFile()
+{
+    const QString a = env->writeFile("a.html", "A");
+    const QString b = env->writeFile("b.html", "B");
+    auto form = startForm();
+    for (const QString& f : {a, b}) {
+        env->prompts.answer(f);
+        trigger(*form, Cmd::FileOpen);
+        typeInto(*form, f.endsWith(QLatin1String("a.html")) ? "1" : "2");
+    }
+    newDocument(*form, "three");
+    newDocument(*form, "four");
+    env->prompts.answer(int(Prompts::Yes));
+    env->prompts.answer(env->path("c.html"));
+    env->prompts.answer(int(Prompts::No));
+    form->PageControl1->setCurrentIndex(0);
+    trigger(*form, Cmd::BtnSaveAll);
+    QCOMPARE(readFile(a), QByteArray("1A"));
+    QCOMPARE(readFile(b), QByteArray("2B"));
+    QCOMPARE(readFile(env->path("c.html")), QByteArray("three"));
+    QCOMPARE(env->prompts.messages(), (QStringList{"Untitled 1 has not been saved, would you like to save it?",
+                                                   "Untitled 2 has not been saved, would you like to save it?"}));
+    QCOMPARE(tabText(*form, 2), env->path("c.html"));
+    QVERIFY(form->documentAt(0)->isClean());
+    QVERIFY(form->documentAt(2)->isClean());
+    QVERIFY(!form->documentAt(3)->isClean());
+    QCOMPARE(tabText(*form, 3), QStringLiteral("Untitled 2"));
+}
+
+void TestFileCommands::insertPutsFileAtCaret()
+{
+    const QString file = env->writeFile("part.txt", QByteArray(300, 'x') + "\r\nend");
+    auto form = startForm();
+    env->prompts.answer(file);
+    trigger(*form, Cmd::FileInsert); // no tab open: a new document takes it
+    QCOMPARE(form->PageControl1->count(), 1);
+    QCOMPARE(form->activeEditor()->Lines().text(), QString(300, 'x') + "\nend\n");
+
+    env->prompts.answer(env->path("missing.txt"));
+    trigger(*form, Cmd::FileInsert);
+    QCOMPARE(env->prompts.messages().last(),
+             "There was an error opening file: [" + env->path("missing.txt") + "]");
+}
+
+void TestFileCommands::saveAsRtf_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no extension") << "page" << "page.rtf";
+    QTest::newRow("own extension") << "page.rtf" << "page.rtf";
+    QTest::newRow("other extension") << "page.doc" << "page.doc";
+}
+
+void TestFileCommands::saveAsRtf()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    if (QStandardPaths::findExecutable("unrtf").isEmpty())
+        QSKIP("unrtf is not installed");
+    setConfig("Appearance", "Bold", "True");
+    auto form = startForm();
+    DocumentTab* doc = newDocument(*form, "");
+    form->activeEditor()->Lines().setText(QStringLiteral("<B>Bold {caf\u00e9}</B>\n<P>next\\line"));
+    doc->setClean(false);
+    form->activeEditor()->SetSelection(1, 2);
+    env->prompts.answer(env->path(chosen));
+    trigger(*form, Cmd::FileSaveRTF);
+    QCOMPARE(env->prompts.asked.last().filter, QStringLiteral("RTF File|*.RTF"));
+    const QByteArray rtf = readFile(env->path(written));
+    QVERIFY(rtf.startsWith("{\\rtf1"));
+    // Tags and text in colours of their own, in the editor's bold style.
+    QVERIFY(rtf.count("\\red") >= 2);
+    QVERIFY(rtf.contains("{\\cf1\\b ") && rtf.contains("{\\cf2\\b "));
+    QCOMPARE(QDir(env->path(".")).entryList({"page*"}, QDir::Files).size(), 1);
+    // The document itself is untouched.
+    QCOMPARE(tabText(*form, 0), QStringLiteral("Untitled 1"));
+    QVERIFY(!doc->isClean());
+    QCOMPARE(form->activeEditor()->SelStart(), 1);
+
+    QProcess unrtf;
+    unrtf.start("unrtf", {"--text", env->path(written)});
+    QVERIFY(unrtf.waitForFinished(30000));
+    const QString text = QString::fromUtf8(unrtf.readAllStandardOutput());
+    QVERIFY2(text.contains(QStringLiteral("<B>Bold {caf\u00e9}</B>")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("<P>next\\line")), qPrintable(text));
+}
+
+void TestFileCommands::printToPdf()
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QSKIP("pdftotext is not installed");
+    setConfig("Print", "PrintTitle", "True");
+    setConfig("Print", "PrintLineNo", "True");
+    setConfig("Print", "PrintPageNo", "True");
+    auto form = startForm();
+    newDocument(*form, "<P>Printed words</P>");
+    const QString pdf = env->path("out.pdf");
+    platform::setPrintToPdf(pdf);
+    trigger(*form, Cmd::FilePrint);
+    QCOMPARE(env->prompts.messages(), QStringList());
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    QVERIFY(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    QVERIFY2(text.contains(QLatin1String("<P>Printed words</P>")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("Untitled 1")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("Page 1")), qPrintable(text));
+    QVERIFY2(QRegularExpression(QStringLiteral("(^|\\s)1\\s+<P>Printed")).match(text).hasMatch(), qPrintable(text));
+}
+
+void TestFileCommands::printMessages()
+{
+    auto form = startForm();
+    form->CreateNewTab(true);
+    trigger(*form, Cmd::FilePrint);
+    QCOMPARE(env->prompts.messages(),
+             QStringList{"There is no text in the current page, select a page which has some HTML code on."});
+    typeInto(*form, "x");
+    // A PDF that cannot be written stands for a printer that fails.
+    platform::setPrintToPdf(env->path("no/such/folder/out.pdf"));
+    trigger(*form, Cmd::FilePrint);
+    QCOMPARE(env->prompts.messages().last(), QStringLiteral("An error occured when trying to print the current page."));
+    QCOMPARE(env->prompts.beeps, 2);
+}
+
+void TestFileCommands::exitDialog_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("deselectFirst");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QByteArray>("fileA");
+    QTest::addColumn<QByteArray>("fileB");
+    QTest::newRow("yes saves all") << "yes" << false << true << QByteArray("aA") << QByteArray("bB");
+    QTest::newRow("yes, one left out") << "yes" << true << true << QByteArray("A") << QByteArray("bB");
+    QTest::newRow("no") << "no" << false << true << QByteArray("A") << QByteArray("B");
+    QTest::newRow("cancel") << "cancel" << false << false << QByteArray("A") << QByteArray("B");
+}
+
+void TestFileCommands::exitDialog()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, deselectFirst);
+    QFETCH(bool, closed);
+    QFETCH(QByteArray, fileA);
+    QFETCH(QByteArray, fileB);
+    const QString a = env->writeFile("a.html", "A");
+    const QString b = env->writeFile("b.html", "B");
+    auto form = startForm();
+    for (const QString& f : {a, b}) {
+        env->prompts.answer(f);
+        form->commands().action(Cmd::FileOpen)->trigger();
+        typeInto(*form, f.endsWith(QLatin1String("a.html")) ? "a" : "b");
+    }
+    form->CreateNewTab(true); // unchanged: not listed
+    QStringList listed;
+    whenModal<TSaveFiles>([&](TSaveFiles* dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Tavrel Edit Pro"));
+        for (int i = 0; i < dialog->list()->count(); ++i) {
+            listed << dialog->list()->item(i)->text();
+            QVERIFY(dialog->list()->item(i)->isSelected());
+        }
+        if (deselectFirst) // entries run from the last tab to the first: a.html is the second
+            dialog->list()->item(1)->setSelected(false);
+        (button == "yes" ? dialog->yesButton() : button == "no" ? dialog->noButton() : dialog->cancelButton())->click();
+    });
+    const bool result = form->close();
+    QCOMPARE(listed, (QStringList{b, a}));
+    QCOMPARE(result, closed);
+    QCOMPARE(readFile(a), fileA);
+    QCOMPARE(readFile(b), fileB);
+    if (!closed)
+        QCOMPARE(form->PageControl1->count(), 3);
+}
+
+QTEST_MAIN(TestFileCommands)
+#include "tst_filecommands.moc"
