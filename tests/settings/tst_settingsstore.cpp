@@ -276,6 +276,8 @@ void TestSettingsStore::registerEditVerb()
                                 "Name=Tavrel Edit Professional\n"
                                 "Exec=" + program.toUtf8() + " %F\n"
                                 "Terminal=false\n"
+                                "Icon=" + QFileInfo(QFileInfo(program).absolutePath()).absolutePath().toUtf8() +
+                                "/share/icons/hicolor/scalable/apps/tavrel-edit.svg\n"
                                 "MimeType=text/html;\n"
                                 "Actions=edit;\n"
                                 "\n"
