@@ -1,6 +1,8 @@
 #include "program/Subsystems.h"
 
 #include "app/Extensions.h"
+#include "editing/TagCatalogueSetup.h"
+#include "editing/TagCommands.h"
 
 void registerSubsystems()
 {
@@ -10,4 +12,6 @@ void registerSubsystems()
     done = true;
     // Each subsystem folder offers one install function; they are added here in
     // the order their menus and hooks should run.
+    addExtension(&installTagCommands);
+    addExtension(&installTagCatalogue);
 }
