@@ -182,7 +182,16 @@ CataloguePopup* startCatalogue(TSyntaxMemo* memo)
         return nullptr;
     }
 
-    const QString partial = partialWordBefore(before);
+    return openCatalogueList(memo);
+}
+
+CataloguePopup* openCatalogueList(TSyntaxMemo* memo)
+{
+    HtmlScheme* scheme = memo->scheme();
+    if (!scheme || scheme->codeTemplates.isEmpty())
+        return nullptr;
+    const int caret = memo->SelStart() + memo->SelLength();
+    const QString partial = partialWordBefore(lineBefore(memo, caret));
     memo->SetSelection(caret - int(partial.size()), caret);
     auto* popup = new CataloguePopup(memo, partial);
     const QScreen* screen = memo->screen() ? memo->screen() : QGuiApplication::primaryScreen();

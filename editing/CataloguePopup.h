@@ -42,6 +42,8 @@ private:
 // before the caret is selected and the list opens (and is returned). Nothing
 // happens without a catalogue.
 CataloguePopup* startCatalogue(platform::TSyntaxMemo* memo);
+// Opens the list at the caret, with the partial word before it selected.
+CataloguePopup* openCatalogueList(platform::TSyntaxMemo* memo);
 
 // Inserts a template at the caret. The selection is the partial word: it is
 // replaced when it occurs in the template's name, otherwise the code goes in

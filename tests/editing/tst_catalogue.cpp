@@ -74,6 +74,7 @@ private Q_SLOTS:
     void listRows();
     void escapeAndFocusLoss();
     void doubleClickInserts();
+    void tagListCommand();
 
     void fillAndClearRules();
     void noAutoCorrectKey();
@@ -437,6 +438,22 @@ void TestCatalogue::doubleClickInserts()
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     QTRY_VERIFY(!openPopup());
     QCOMPARE(memo->Lines().text(), QStringLiteral("<BR>"));
+}
+
+void TestCatalogue::tagListCommand()
+{
+    auto form = started();
+    // The menu always shows the list, also after a typed name.
+    platform::TSyntaxMemo* memo = document(*form, "Paragraph", 9);
+    form->commands().action(Cmd::ViewTagList)->trigger();
+    CataloguePopup* popup = nullptr;
+    QTRY_VERIFY((popup = openPopup()));
+    QCOMPARE(currentName(popup), QStringLiteral("paragraph"));
+    QCOMPARE(memo->SelectedText(), QStringLiteral("Paragraph"));
+    QTest::keyClick(popup->list(), Qt::Key_Return);
+    QTRY_VERIFY(!openPopup());
+    QCOMPARE(memo->Lines().text(), QStringLiteral("<P></P>"));
+    QCOMPARE(memo->SelStart(), 3);
 }
 
 void TestCatalogue::fillAndClearRules()
