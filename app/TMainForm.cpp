@@ -346,8 +346,10 @@ void TMainForm::FormActivate()
     // 8. - 9.
     guarded(this, [this] {
         BackupEnabled = readConfig(QStringLiteral("Saving"), QStringLiteral("Backup")) == True;
+        // The Configure dialog's "HTML4" check box turns the switch on as well.
         UseHtml4Tags = ReadSetting(ConfigurationKey, QStringLiteral("Editor"), SettingKind::Boolean, QString(),
-                                   QStringLiteral("UseHTML")) == True;
+                                   QStringLiteral("UseHTML")) == True
+            || storedSetting(ConfigurationKey, QStringLiteral("Editor"), QStringLiteral("HTML4")) == True;
     });
 
     // 10. Start-up action.
@@ -471,24 +473,9 @@ void TMainForm::CreateNewTab(bool numbered)
     connect(memo, &QWidget::customContextMenuRequested, this,
             [this, memo](const QPoint& pos) { m_menus.editor->popup(memo->mapToGlobal(pos)); });
 
-    if (PageControl1->count() == 1)
-        loadAutoCorrectList();
-
     PageControl1->setCurrentWidget(tab);
     memo->SetFocus();
     guarded(this, [&] { Q_EMIT documentCreated(tab); });
-}
-
-void TMainForm::loadAutoCorrectList()
-{
-    const QString key = ConfigurationKey + QStringLiteral("\\AutoCorrect");
-    auto& registry = platform::Registry::instance();
-    m_scheme.autoReplace.clear();
-    if (!registry.keyExists(platform::RegistryRoot::CurrentUser, key))
-        return;
-    for (const QString& word : registry.valueNames(platform::RegistryRoot::CurrentUser, key))
-        m_scheme.autoReplace.append(
-            {word, registry.readValue(platform::RegistryRoot::CurrentUser, key, word).value_or(QString())});
 }
 
 void TMainForm::warnMissingFont(const QString& name)
@@ -508,10 +495,8 @@ void TMainForm::CloseTab(int index)
         if (!page)
             throw platform::Error(QStringLiteral("EListError"),
                                   QStringLiteral("List index out of bounds (%1)").arg(index));
-        if (auto* doc = qobject_cast<DocumentTab*>(page)) {
-            m_scheme.clearAutoReplace();
+        if (auto* doc = qobject_cast<DocumentTab*>(page))
             Q_EMIT documentClosing(doc);
-        }
         PageControl1->removeTab(index);
         delete page;
 

@@ -141,7 +141,6 @@ private:
     void registerAutomationServer();
     void readToolbarVisibility();
     void bindCommands();
-    void loadAutoCorrectList();
     void updateCaretStatus(platform::TSyntaxMemo* memo);
     void toggleBookmark(platform::TSyntaxMemo* memo, int line);
     void applyDockRule(QDockWidget* panel);

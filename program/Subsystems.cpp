@@ -2,11 +2,13 @@
 
 #include "app/AutoSave.h"
 #include "app/Extensions.h"
-#include "editing/FindReplace.h"
-#include "editing/StructureCommands.h"
 #include "app/FileCommands.h"
 #include "app/RecentFiles.h"
 #include "app/SoundEvents.h"
+#include "editing/FindReplace.h"
+#include "editing/StructureCommands.h"
+#include "editing/TagCatalogueSetup.h"
+#include "editing/TagCommands.h"
 
 void registerSubsystems()
 {
@@ -22,4 +24,6 @@ void registerSubsystems()
     addExtension(&installFileCommands);
     addExtension(&installAutoSave);
     addExtension(&installSoundEvents);
+    addExtension(&installTagCommands);
+    addExtension(&installTagCatalogue);
 }

@@ -86,7 +86,6 @@ private Q_SLOTS:
     void dockingSites();
     void shutdownDeletesTempFiles();
     void closeAsksAboutChangedDocuments();
-    void autoCorrectClearedOnClose();
     void help();
     void toolbarSwitches();
     void droppedFiles();
@@ -792,26 +791,6 @@ void TestMainForm::closeAsksAboutChangedDocuments()
     env->prompts.answer(platform::Prompts::Yes);
     QVERIFY(form->close());
     QCOMPARE(config("Screen", "MainWidth"), QString::number(form->width()));
-}
-
-void TestMainForm::autoCorrectClearedOnClose()
-{
-    setConfig("AutoCorrect", "teh", "the");
-    auto form = started();
-    form->CreateNewTab(true);
-    form->CreateNewTab(true);
-    QCOMPARE(form->scheme().replacementFor("teh"), QStringLiteral("the"));
-    form->scheme().triggerKeys = "x";
-    form->CloseTab(0);
-    QVERIFY(form->scheme().replacementFor("teh").isNull());
-    QCOMPARE(form->scheme().triggerKeys, platform::HtmlScheme::defaultTriggerKeys());
-    // A new tab beside an open one does not load it again; a first tab does.
-    form->CreateNewTab(true);
-    QVERIFY(form->scheme().replacementFor("teh").isNull());
-    form->CloseTab(0);
-    form->CloseTab(0);
-    form->CreateNewTab(true);
-    QCOMPARE(form->scheme().replacementFor("teh"), QStringLiteral("the"));
 }
 
 void TestMainForm::help()
