@@ -76,7 +76,8 @@ Results parseResults(QStringView text)
         if (containsKey(line, lineNumber)) {
             position = line.sliced(lineNumber.size()).toString();
         } else if (containsKey(line, charLocation)) {
-            position += QLatin1Char(':') + line.sliced(charLocation.size());
+            position += QLatin1Char(':');
+            position += line.sliced(charLocation.size());
         } else if (containsKey(line, message)) {
             messageText = line.sliced(message.size()).toString();
         } else {
