@@ -1,0 +1,81 @@
+#include "Validator.h"
+
+#include "PageScan.h"
+#include "ResultsWriter.h"
+#include "TidyCheck.h"
+#include "platform/TextCodec.h"
+#include "validation/ResultsFile.h"
+#include "validation/ValidatorRegistration.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+QString validatorName()
+{
+    return QStringLiteral("htmlval ") + validation::BundledValidatorVersion + QStringLiteral(" (") +
+           checkerVersion() + QLatin1Char(')');
+}
+
+static QString tidyEncoding(const QString& option, platform::TextEncoding detected)
+{
+    if (option != QLatin1String("auto"))
+        return option;
+    switch (detected) {
+    case platform::TextEncoding::Utf16LE:
+        return QStringLiteral("utf16le");
+    case platform::TextEncoding::Utf16BE:
+        return QStringLiteral("utf16be");
+    case platform::TextEncoding::Windows1252:
+        return QStringLiteral("win1252");
+    default:
+        return QStringLiteral("utf8");
+    }
+}
+
+static bool writeResults(const QString& path, const QByteArray& content, QString* error)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit())
+        return true;
+    *error = QStringLiteral("Cannot write the results file %1: %2").arg(path, file.errorString());
+    return false;
+}
+
+RunResult validateFile(const QString& page, const ValidatorOptions& options)
+{
+    RunResult result;
+    const QString pagePath = QDir::cleanPath(QFileInfo(page).absoluteFilePath());
+    result.resultsPath = validation::resultsFilePath(pagePath);
+    if (result.resultsPath == pagePath) {
+        // The page is itself a ".val" file: writing the results would destroy it.
+        result.status = RunStatus::CannotWrite;
+        result.error = QStringLiteral("The results file would replace the checked file %1").arg(page);
+        return result;
+    }
+
+    QFile file(pagePath);
+    QByteArray bytes;
+    const bool read = QFileInfo(pagePath).isFile() && file.open(QIODevice::ReadOnly) &&
+                      ((bytes = file.readAll()), file.error() == QFileDevice::NoError);
+    if (!read) {
+        result.status = RunStatus::CannotRead;
+        result.error = QStringLiteral("Cannot read %1: %2")
+                           .arg(page, QFileInfo(pagePath).isDir() ? QStringLiteral("it is a folder")
+                                                                  : file.errorString());
+        // Leave no earlier results behind that would pass for this run's.
+        QString ignored;
+        writeResults(result.resultsPath, composeFailure(result.error, validatorName(), options.registrationName),
+                     &ignored);
+        return result;
+    }
+
+    const platform::DecodedText text = platform::decodeText(bytes);
+    const QList<CheckMessage> messages = checkMarkup(bytes, options, tidyEncoding(options.encoding, text.encoding));
+    const PageCounts counts = scanPage(text.text);
+    if (!writeResults(result.resultsPath, composeResults(messages, counts, validatorName(), options.registrationName),
+                      &result.error))
+        result.status = RunStatus::CannotWrite;
+    return result;
+}
