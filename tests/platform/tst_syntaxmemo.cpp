@@ -157,7 +157,10 @@ void TestSyntaxMemo::offsets()
         if (a < 0 || b < 0 || a > n || b > n)
             continue;
         const int from = qMin(a, b), to = qMax(a, b);
-        if ((from > 0 && from < n && text[from].isLowSurrogate()) || (to > 0 && to < n && text[to].isLowSurrogate()))
+        const auto insidePair = [&](int o) {
+            return o > 0 && o < n && (text[o].isLowSurrogate() || (text[o - 1] == u'\r' && text[o] == u'\n'));
+        };
+        if (insidePair(from) || insidePair(to))
             continue;
         memo.SetSelection(a, b);
         QCOMPARE(memo.SelStart(), from);
@@ -195,6 +198,13 @@ void TestSyntaxMemo::replaceSelection_data()
                                                 << QStringLiteral("x\r\n<P>\r\n</P>y") << 12;
     QTest::newRow("cr document") << QString() << LineBreak::CR << 0 << 0 << QStringLiteral("a\r\nb")
                                  << UndoKind::Paste << QStringLiteral("a\rb") << 3;
+    QTest::newRow("caret between cr and lf") << QStringLiteral("a\r\nb") << LineBreak::CRLF << 2 << 2 << QStringLiteral("<BR>")
+                                             << UndoKind::Replace << QStringLiteral("a<BR>\r\nb") << 5;
+    QTest::newRow("selection ends between cr and lf") << QStringLiteral("ab\r\nc") << LineBreak::CRLF << 1 << 3
+                                                      << QStringLiteral("X") << UndoKind::Replace
+                                                      << QStringLiteral("aX\r\nc") << 2;
+    QTest::newRow("selection starts between cr and lf") << QStringLiteral("a\r\nbc") << LineBreak::CRLF << 2 << 4
+                                                        << QString() << UndoKind::Delete << QStringLiteral("ac") << 1;
     QTest::newRow("non-ascii around") << QStringLiteral("é😀x") << LineBreak::CRLF << 1 << 3 << QStringLiteral("€\n")
                                       << UndoKind::Replace << QStringLiteral("é€\r\nx") << 4;
 }
@@ -371,6 +381,31 @@ void TestSyntaxMemo::loadSave_data()
                                                   << TextEncoding::Windows1252 << LineBreak::LF;
     QTest::newRow("invalid utf-8 is windows-1252") << QByteArray("ok \xC3\x28") << QStringLiteral("ok Ã(")
                                                    << TextEncoding::Windows1252 << LineBreak::LF;
+    // Bytes an encoding cannot carry: the file opens as Windows-1252, which keeps every byte.
+    QTest::newRow("utf-8 bom with an invalid byte") << QByteArray("\xEF\xBB\xBF" "a\xE9" "b\n")
+                                                     << QStringLiteral("\u00EF\u00BB\u00BFa\u00E9b\n")
+                                                     << TextEncoding::Windows1252 << LineBreak::LF;
+    QTest::newRow("utf-16le lone surrogate") << QByteArray("\xFF\xFE" "a\0\x00\xD8" "b\0", 8)
+                                             << QStringLiteral("\u00FF\u00FEa") + QChar(0) + QStringLiteral("\u0000\u00D8b") + QChar(0)
+                                             << TextEncoding::Windows1252 << LineBreak::LF;
+    QTest::newRow("utf-16be low surrogate first") << QByteArray("\xFE\xFF\xDC\x00\x00x", 6)
+                                                  << QStringLiteral("\u00FE\u00FF\u00DC") + QChar(0) + QChar(0) + QStringLiteral("x")
+                                                  << TextEncoding::Windows1252 << LineBreak::LF;
+    QTest::newRow("windows-1252 starting with ff fe") << QByteArray("\xFF\xFEHi\r\nx")
+                                                      << QStringLiteral("\u00FF\u00FEHi\r\nx")
+                                                      << TextEncoding::Windows1252 << LineBreak::CRLF;
+    QTest::newRow("utf-8 encoded surrogate") << QByteArray("\xED\xA0\x80z") << QStringLiteral("\u00ED\u00A0\u20ACz")
+                                             << TextEncoding::Windows1252 << LineBreak::LF;
+    QTest::newRow("utf-8 overlong slash") << QByteArray("\xC0\xAF") << QStringLiteral("\u00C0\u00AF")
+                                          << TextEncoding::Windows1252 << LineBreak::LF;
+    QTest::newRow("utf-8 cut short at the end") << QByteArray("ok\xE2\x82") << QStringLiteral("ok\u00E2\u201A")
+                                                << TextEncoding::Windows1252 << LineBreak::LF;
+    QTest::newRow("utf-8 bom only") << QByteArray("\xEF\xBB\xBF") << QString() << TextEncoding::Utf8Bom << LineBreak::LF;
+    QTest::newRow("second bom is text") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << QStringLiteral("\uFEFFx")
+                                        << TextEncoding::Utf8Bom << LineBreak::LF;
+    QTest::newRow("mixed breaks") << QByteArray("a\nb\r\nc\rd\r\n") << QStringLiteral("a\nb\r\nc\rd\r\n")
+                                  << TextEncoding::Utf8 << LineBreak::LF;
+    QTest::newRow("lone cr first") << QByteArray("a\rb\r\n") << QStringLiteral("a\rb\r\n") << TextEncoding::Utf8 << LineBreak::CR;
     QTest::newRow("no break") << QByteArray("plain") << QStringLiteral("plain") << TextEncoding::Utf8 << LineBreak::LF;
     QTest::newRow("empty") << QByteArray() << QString() << TextEncoding::Utf8 << LineBreak::LF;
     QTest::newRow("first break decides") << QByteArray("a\r\nb\nc") << QStringLiteral("a\r\nb\nc")
