@@ -90,7 +90,7 @@ QString MemoLines::text() const
     if (length == 0)
         return QString();
     const auto* bytes = reinterpret_cast<const char*>(d.send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-    return QString::fromUtf8(bytes, length);
+    return TSyntaxMemo::Private::textOf(QByteArrayView(bytes, length));
 }
 
 void MemoLines::setText(const QString& text)
@@ -120,43 +120,123 @@ void MemoLines::endUpdate()
     d.sci->viewport()->update();
 }
 
+namespace {
+
+constexpr qint64 ChunkSize = 1 << 20;
+
+QString nativePath(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
 void MemoLines::loadFromFile(const QString& path)
 {
     auto& d = *m_memo->d;
-    // Everything is read before the editor changes, so a failure leaves the document as it was.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(QStringLiteral("Cannot read file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    const DecodedText decoded = decodeText(bytes);
+        throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(nativePath(path), file.errorString()));
+    char head[4];
+    const qint64 headSize = file.read(head, sizeof head);
+    if (headSize < 0)
+        throw FileError(QStringLiteral("Cannot read file \"%1\". %2").arg(nativePath(path), file.errorString()));
+
+    // The file goes into the control as it is read, so nothing holds a second
+    // copy of a big document. Only an encoding that gives every byte back
+    // unchanged on saving is taken: the one a byte order mark names, else
+    // UTF-8; failing that, Windows-1252, which holds any bytes.
+    const ByteOrderMark mark = detectByteOrderMark(QByteArrayView(head, headSize));
+    const std::pair<TextEncoding, int> tries[] = {{mark.encoding, mark.length}, {TextEncoding::Windows1252, 0}};
 
     for (int n = 0; n < TSyntaxMemo::BookmarkCount; ++n)
         m_memo->clearBookmark(n);
-    d.encoding = decoded.encoding;
-    m_memo->setLineBreak(detectLineBreak(decoded.text));
-    d.setTextUnrecorded(decoded.text);
+    // Streams the file into the control in an encoding, converted to UTF-8
+    // piece by piece; false when the bytes are not valid in it.
+    const auto stream = [&](TextEncoding candidate, int skip) {
+        if (!file.seek(skip))
+            throw FileError(QStringLiteral("Cannot read file \"%1\". %2").arg(nativePath(path), file.errorString()));
+        ToUtf8 converter(candidate);
+        QByteArray in(ChunkSize, Qt::Uninitialized);
+        QByteArray out;
+        out.reserve(ChunkSize * 3 / 2);
+        while (true) {
+            const qint64 got = file.read(in.data(), ChunkSize);
+            if (got < 0)
+                throw FileError(QStringLiteral("Cannot read file \"%1\". %2").arg(nativePath(path), file.errorString()));
+            if (got == 0)
+                break;
+            out.clear();
+            if (!converter.convert(QByteArrayView(in.constData(), got), out))
+                return false;
+            d.appendUnrecorded(out);
+        }
+        return converter.finish();
+    };
+
+    TextEncoding encoding = TextEncoding::Windows1252;
+    try {
+        for (const auto& [candidate, skip] : tries) {
+            d.beginLoad(file.size());
+            if (stream(candidate, skip)) {
+                encoding = candidate;
+                break;
+            }
+        }
+    } catch (...) {
+        // A file that fails half way leaves an empty document, not half of one.
+        d.beginLoad(0);
+        d.endLoad();
+        throw;
+    }
+    d.encoding = encoding;
+    d.endLoad();
+    m_memo->setLineBreak(d.firstLineBreak());
     m_memo->setModified(false);
 }
 
 void MemoLines::saveToFile(const QString& path) const
 {
     auto& d = *m_memo->d;
-    const QString content = text();
-    TextEncoding encoding = d.encoding;
-    std::optional<QByteArray> bytes = encodeText(content, encoding);
-    if (!bytes) {
-        // Better a UTF-8 file than characters lost to the code page.
-        encoding = TextEncoding::Utf8;
-        bytes = content.toUtf8();
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    if (file.write(*bytes) != bytes->size() || !file.commit())
-        throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    d.encoding = encoding;
+    // The control's own buffer, written piece by piece: no copy of the whole text.
+    const qint64 length = d.length();
+    const auto* text = length > 0 ? reinterpret_cast<const char*>(d.send(QsciScintillaBase::SCI_GETCHARACTERPOINTER)) : "";
+    const auto write = [&](TextEncoding encoding) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(nativePath(path), file.errorString()));
+        const auto put = [&](const QByteArray& bytes) {
+            if (file.write(bytes) != bytes.size())
+                throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(nativePath(path), file.errorString()));
+        };
+        put(byteOrderMark(encoding));
+        QByteArray out;
+        for (qint64 from = 0; from < length;) {
+            qint64 to = qMin(length, from + ChunkSize);
+            // Pieces end between characters.
+            while (to < length && (static_cast<unsigned char>(text[to]) & 0xC0) == 0x80)
+                --to;
+            const QByteArrayView piece(text + from, to - from);
+            if (encoding == TextEncoding::Utf8 || encoding == TextEncoding::Utf8Bom) {
+                if (file.write(piece.data(), piece.size()) != piece.size())
+                    throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(nativePath(path), file.errorString()));
+            } else {
+                out.clear();
+                if (!fromUtf8(piece, encoding, out))
+                    return false; // the unfinished file is dropped
+                put(out);
+            }
+            from = to;
+        }
+        if (!file.commit())
+            throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(nativePath(path), file.errorString()));
+        return true;
+    };
+    if (write(d.encoding))
+        return;
+    // Better a UTF-8 file than characters lost to the code page.
+    write(TextEncoding::Utf8);
+    d.encoding = TextEncoding::Utf8;
 }
 
 } // namespace platform

@@ -3,6 +3,8 @@
 #include "platform/HtmlScheme.h"
 #include "platform/TSyntaxMemoPrivate.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -35,6 +37,30 @@ int eolMode(LineBreak lineBreak)
 bool isWordChar(QChar ch)
 {
     return ch.isLetterOrNumber() || ch.isMark() || ch == u'_';
+}
+
+// QScintilla's accessible text counts the characters from the start of the
+// text at every caret move: a quarter of a second per key at the end of 50 MB.
+// While no assistive technology listens, the editor gets a plain accessible
+// widget instead; with one listening, the full text interface is kept.
+QAccessibleInterface* plainAccessible(const QString&, QObject* object)
+{
+    if (QAccessible::isActive())
+        return nullptr;
+    if (auto* edit = dynamic_cast<MemoEdit*>(object))
+        return new QAccessibleWidget(edit, QAccessible::EditableText);
+    return nullptr;
+}
+
+void usePlainAccessible(MemoEdit* edit)
+{
+    // Installed after the control's own factory, so it is asked first.
+    QAccessible::installFactory(plainAccessible);
+    if (QAccessible::isActive())
+        return;
+    QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(edit);
+    if (existing && existing->textInterface())
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
 }
 
 } // namespace
@@ -286,11 +312,14 @@ qint64 TSyntaxMemo::Private::positionOf(qint64 offset) const
     const qint64 within = offset - lineIndex(line);
     if (within <= 0)
         return start;
+    // An offset inside a CR LF pair stands before the pair, so nothing ever splits it.
+    const qint64 end = lineEnd(line);
+    if (start + within > end)
+        return end;
     if (lineIsAscii(line))
         return start + within;
     // Walk the line's UTF-8 bytes: the control's own relative-position message
     // is far slower than this on big documents.
-    const qint64 end = lineStart(line + 1);
     const auto* bytes = reinterpret_cast<const unsigned char*>(send(QsciScintillaBase::SCI_GETRANGEPOINTER, start, end - start));
     if (!bytes)
         return end;
@@ -305,12 +334,19 @@ qint64 TSyntaxMemo::Private::positionOf(qint64 offset) const
     return start + qMin(i, end - start);
 }
 
+QString TSyntaxMemo::Private::textOf(QByteArrayView utf8)
+{
+    // A U+FEFF at the start is text here, not a mark to drop.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(utf8);
+}
+
 QString TSyntaxMemo::Private::textRange(qint64 from, qint64 to) const
 {
     if (to <= from)
         return QStringLiteral("");
     const auto* bytes = reinterpret_cast<const char*>(send(QsciScintillaBase::SCI_GETRANGEPOINTER, from, to - from));
-    return bytes ? QString::fromUtf8(bytes, to - from) : QString();
+    return bytes ? textOf(QByteArrayView(bytes, to - from)) : QString();
 }
 
 qint64 TSyntaxMemo::Private::replaceRange(qint64 from, qint64 to, const QString& text, UndoKind kind)
@@ -340,13 +376,34 @@ qint64 TSyntaxMemo::Private::replaceRange(qint64 from, qint64 to, const QString&
     return from + bytes.size();
 }
 
-void TSyntaxMemo::Private::setTextUnrecorded(const QString& text)
+void TSyntaxMemo::Private::beginLoad(qint64 bytes)
 {
-    const QByteArray bytes = text.toUtf8();
-    send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0);
+    if (!loading) {
+        loading = true;
+        // Nothing may walk the text while it grows: the accessibility hook is
+        // told only that changes come, and the offset index is built once at the end.
+        send(QsciScintillaBase::SCI_SETMODEVENTMASK, QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE);
+        send(QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX, QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
+        send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0);
+    }
     send(QsciScintillaBase::SCI_CLEARALL);
+    send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    if (bytes > 0)
+        send(QsciScintillaBase::SCI_ALLOCATE, bytes + bytes / 8 + 1024);
+}
+
+void TSyntaxMemo::Private::appendUnrecorded(QByteArrayView utf8)
+{
     // Appending takes a length, so NUL characters in a file survive.
-    sci->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.constData());
+    if (!utf8.isEmpty())
+        sci->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<uintptr_t>(utf8.size()), utf8.data());
+}
+
+void TSyntaxMemo::Private::endLoad()
+{
+    loading = false;
+    send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX, QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
+    send(QsciScintillaBase::SCI_SETMODEVENTMASK, QsciScintillaBase::SC_MODEVENTMASKALL);
     send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, detachDepth == 0 ? 1 : 0);
     undo.clear();
@@ -355,6 +412,19 @@ void TSyntaxMemo::Private::setTextUnrecorded(const QString& text)
     keptRedo.clear();
     soleEmptyLine = false;
     toTop();
+    updateNumberMargin();
+    Q_EMIT q->textChanged();
+}
+
+LineBreak TSyntaxMemo::Private::firstLineBreak() const
+{
+    const qint64 end = lineEnd(0);
+    const auto at = [this](qint64 position) { return char(send(QsciScintillaBase::SCI_GETCHARAT, position)); };
+    if (end >= length())
+        return LineBreak::LF;
+    if (at(end) == '\r')
+        return end + 1 < length() && at(end + 1) == '\n' ? LineBreak::CRLF : LineBreak::CR;
+    return LineBreak::LF;
 }
 
 void TSyntaxMemo::Private::toTop()
@@ -473,6 +543,7 @@ void TSyntaxMemo::Private::applyFont()
 TSyntaxMemo::TSyntaxMemo(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>(this))
 {
     d->sci = new MemoEdit(this, d.get());
+    usePlainAccessible(d->sci);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(d->sci);

@@ -79,6 +79,7 @@ struct TSyntaxMemo::Private {
     qint64 lineStart(qint64 line) const; // the text's length for lines past the end
     qint64 lineEnd(qint64 line) const;   // before the line's break
     QString textRange(qint64 from, qint64 to) const;
+    static QString textOf(QByteArrayView utf8);
 
     // UTF-16 offsets.
     qint64 lineIndex(qint64 line) const;
@@ -90,8 +91,14 @@ struct TSyntaxMemo::Private {
     // Replaces a byte range by the text in the document's line breaks, as one
     // undo step of the kind; returns the position after the new text.
     qint64 replaceRange(qint64 from, qint64 to, const QString& text, UndoKind kind);
-    // Replaces the whole text without an undo step and empties the history.
-    void setTextUnrecorded(const QString& text);
+    // Loading: beginLoad empties the text and the history and makes room for
+    // about that many bytes; appendUnrecorded adds UTF-8 without undo steps;
+    // endLoad makes the document usable again and announces the change.
+    void beginLoad(qint64 bytes);
+    void appendUnrecorded(QByteArrayView utf8);
+    void endLoad();
+    // The break that ends the first line; LF when there is none.
+    LineBreak firstLineBreak() const;
     // Caret to the start, nothing selected, the view at the top.
     void toTop();
 
@@ -120,6 +127,7 @@ struct TSyntaxMemo::Private {
     bool stepOpen = false; // the outermost open action has made its step
 
     int updateDepth = 0;
+    bool loading = false;
     // An empty text shows as no lines, except after adding one empty line to it.
     bool soleEmptyLine = false;
     bool forcedModified = false;

@@ -1,8 +1,5 @@
 #include "platform/TextCodec.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
-
 namespace platform {
 
 namespace {
@@ -17,42 +14,26 @@ constexpr char16_t Cp1252High[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-QString decodeWindows1252(const QByteArray& bytes)
+void appendUtf8(QByteArray& out, char32_t c)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        *out++ = QChar(b >= 0x80 && b <= 0x9F ? Cp1252High[b - 0x80] : char16_t(b));
+    if (c < 0x80) {
+        out.append(char(c));
+    } else if (c < 0x800) {
+        out.append(char(0xC0 | (c >> 6)));
+        out.append(char(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.append(char(0xE0 | (c >> 12)));
+        out.append(char(0x80 | ((c >> 6) & 0x3F)));
+        out.append(char(0x80 | (c & 0x3F)));
+    } else {
+        out.append(char(0xF0 | (c >> 18)));
+        out.append(char(0x80 | ((c >> 12) & 0x3F)));
+        out.append(char(0x80 | ((c >> 6) & 0x3F)));
+        out.append(char(0x80 | (c & 0x3F)));
     }
-    return text;
 }
 
-std::optional<QByteArray> encodeWindows1252(const QString& text)
-{
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* out = bytes.data();
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            *out++ = char(u);
-            continue;
-        }
-        int found = -1;
-        for (int i = 0; i < 32; ++i) {
-            if (Cp1252High[i] == u) {
-                found = i;
-                break;
-            }
-        }
-        if (found < 0)
-            return std::nullopt;
-        *out++ = char(0x80 + found);
-    }
-    return bytes;
-}
-
-bool startsWith(const QByteArray& bytes, std::initializer_list<unsigned char> prefix)
+bool startsWith(QByteArrayView bytes, std::initializer_list<unsigned char> prefix)
 {
     if (bytes.size() < qsizetype(prefix.size()))
         return false;
@@ -63,64 +44,183 @@ bool startsWith(const QByteArray& bytes, std::initializer_list<unsigned char> pr
     return true;
 }
 
-QString decodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes)
+void appendUtf16(QByteArray& out, char16_t unit, bool little)
 {
-    // The mark itself was taken off; a second U+FEFF is text and stays.
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(bytes);
+    const char lo = char(unit & 0xFF), hi = char(unit >> 8);
+    out.append(little ? lo : hi);
+    out.append(little ? hi : lo);
 }
 
 } // namespace
 
-DecodedText decodeText(const QByteArray& bytes)
+ByteOrderMark detectByteOrderMark(QByteArrayView head)
 {
-    if (startsWith(bytes, {0xEF, 0xBB, 0xBF}))
-        return {decodeWith(QStringConverter::Utf8, QByteArrayView(bytes).sliced(3)), TextEncoding::Utf8Bom};
-    if (startsWith(bytes, {0xFF, 0xFE}))
-        return {decodeWith(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2)), TextEncoding::Utf16LE};
-    if (startsWith(bytes, {0xFE, 0xFF}))
-        return {decodeWith(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2)), TextEncoding::Utf16BE};
-
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return {text, TextEncoding::Utf8};
-    return {decodeWindows1252(bytes), TextEncoding::Windows1252};
+    if (startsWith(head, {0xEF, 0xBB, 0xBF}))
+        return {TextEncoding::Utf8Bom, 3};
+    if (startsWith(head, {0xFF, 0xFE}))
+        return {TextEncoding::Utf16LE, 2};
+    if (startsWith(head, {0xFE, 0xFF}))
+        return {TextEncoding::Utf16BE, 2};
+    return {};
 }
 
-std::optional<QByteArray> encodeText(const QString& text, TextEncoding encoding)
+QByteArray byteOrderMark(TextEncoding encoding)
 {
     switch (encoding) {
-    case TextEncoding::Utf8:
-        return text.toUtf8();
     case TextEncoding::Utf8Bom:
-        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        return QByteArray("\xEF\xBB\xBF");
     case TextEncoding::Utf16LE:
-    case TextEncoding::Utf16BE: {
-        const bool little = encoding == TextEncoding::Utf16LE;
-        QStringEncoder encoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
-                               QStringConverter::Flag::Stateless);
-        // The mark is written by hand so that an empty document keeps it too.
-        QByteArray bytes = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
-        const QByteArray body = encoder.encode(text);
-        bytes += body;
-        return bytes;
-    }
+        return QByteArray("\xFF\xFE");
+    case TextEncoding::Utf16BE:
+        return QByteArray("\xFE\xFF");
+    case TextEncoding::Utf8:
     case TextEncoding::Windows1252:
-        return encodeWindows1252(text);
+        break;
     }
-    return std::nullopt;
+    return QByteArray();
 }
 
-LineBreak detectLineBreak(const QString& text)
+bool ToUtf8::convert(QByteArrayView piece, QByteArray& out)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\n')
-            return LineBreak::LF;
-        if (text[i] == u'\r')
-            return i + 1 < text.size() && text[i + 1] == u'\n' ? LineBreak::CRLF : LineBreak::CR;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(piece.data());
+    const qsizetype size = piece.size();
+    switch (m_encoding) {
+    case TextEncoding::Utf8:
+    case TextEncoding::Utf8Bom: {
+        // Strict: no overlong forms, no surrogates, nothing past U+10FFFF.
+        for (qsizetype i = 0; i < size; ++i) {
+            const unsigned char b = bytes[i];
+            if (m_need > 0) {
+                if (b < m_low || b > m_high)
+                    return false;
+                m_low = 0x80;
+                m_high = 0xBF;
+                --m_need;
+                continue;
+            }
+            if (b < 0x80)
+                continue;
+            if (b >= 0xC2 && b <= 0xDF) {
+                m_need = 1;
+            } else if (b >= 0xE0 && b <= 0xEF) {
+                m_need = 2;
+                m_low = b == 0xE0 ? 0xA0 : 0x80;
+                m_high = b == 0xED ? 0x9F : 0xBF;
+            } else if (b >= 0xF0 && b <= 0xF4) {
+                m_need = 3;
+                m_low = b == 0xF0 ? 0x90 : 0x80;
+                m_high = b == 0xF4 ? 0x8F : 0xBF;
+            } else {
+                return false;
+            }
+        }
+        out.append(piece);
+        return true;
     }
-    return LineBreak::LF;
+    case TextEncoding::Windows1252:
+        for (qsizetype i = 0; i < size; ++i) {
+            const unsigned char b = bytes[i];
+            if (b < 0x80)
+                out.append(char(b));
+            else
+                appendUtf8(out, b <= 0x9F ? Cp1252High[b - 0x80] : char16_t(b));
+        }
+        return true;
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE: {
+        const bool little = m_encoding == TextEncoding::Utf16LE;
+        qsizetype i = 0;
+        while (true) {
+            unsigned char first, second;
+            if (m_oddByte >= 0) {
+                if (i >= size)
+                    break;
+                first = static_cast<unsigned char>(m_oddByte);
+                second = bytes[i++];
+                m_oddByte = -1;
+            } else {
+                if (i + 1 >= size) {
+                    if (i < size)
+                        m_oddByte = bytes[i];
+                    break;
+                }
+                first = bytes[i];
+                second = bytes[i + 1];
+                i += 2;
+            }
+            const char16_t unit = little ? char16_t(first | (second << 8)) : char16_t((first << 8) | second);
+            if (m_high16) {
+                if (unit < 0xDC00 || unit > 0xDFFF)
+                    return false;
+                appendUtf8(out, 0x10000 + ((char32_t(m_high16) - 0xD800) << 10) + (unit - 0xDC00));
+                m_high16 = 0;
+            } else if (unit >= 0xD800 && unit <= 0xDBFF) {
+                m_high16 = unit;
+            } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+                return false;
+            } else {
+                appendUtf8(out, unit);
+            }
+        }
+        return true;
+    }
+    }
+    return false;
+}
+
+bool ToUtf8::finish() const
+{
+    return m_need == 0 && m_oddByte < 0 && m_high16 == 0;
+}
+
+bool fromUtf8(QByteArrayView utf8, TextEncoding encoding, QByteArray& out)
+{
+    if (encoding == TextEncoding::Utf8 || encoding == TextEncoding::Utf8Bom) {
+        out.append(utf8);
+        return true;
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+    const qsizetype size = utf8.size();
+    const bool little = encoding == TextEncoding::Utf16LE;
+    qsizetype i = 0;
+    while (i < size) {
+        const unsigned char lead = bytes[i];
+        char32_t c;
+        int length;
+        if (lead < 0x80) {
+            c = lead;
+            length = 1;
+        } else if (lead < 0xE0) {
+            c = lead & 0x1F;
+            length = 2;
+        } else if (lead < 0xF0) {
+            c = lead & 0x0F;
+            length = 3;
+        } else {
+            c = lead & 0x07;
+            length = 4;
+        }
+        for (int k = 1; k < length && i + k < size; ++k)
+            c = (c << 6) | (bytes[i + k] & 0x3F);
+        i += length;
+
+        if (encoding == TextEncoding::Windows1252) {
+            if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+                out.append(char(c));
+                continue;
+            }
+            const char16_t* found = std::find(std::begin(Cp1252High), std::end(Cp1252High), c);
+            if (found == std::end(Cp1252High))
+                return false;
+            out.append(char(0x80 + (found - Cp1252High)));
+        } else if (c >= 0x10000) {
+            appendUtf16(out, char16_t(0xD800 + ((c - 0x10000) >> 10)), little);
+            appendUtf16(out, char16_t(0xDC00 + ((c - 0x10000) & 0x3FF)), little);
+        } else {
+            appendUtf16(out, char16_t(c), little);
+        }
+    }
+    return true;
 }
 
 QString lineBreakText(LineBreak lineBreak)

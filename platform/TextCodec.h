@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
-#include <optional>
 
 namespace platform {
 
@@ -13,21 +13,41 @@ enum class LineBreak { LF, CRLF, CR };
 // How a loaded file was encoded, so saving writes it back the same way.
 enum class TextEncoding { Utf8, Utf8Bom, Utf16LE, Utf16BE, Windows1252 };
 
-struct DecodedText {
-    QString text;
+// The encoding a byte order mark at the start of a file announces (UTF-8,
+// UTF-16LE/BE), with the mark's length; plain Utf8 and 0 without one.
+struct ByteOrderMark {
     TextEncoding encoding = TextEncoding::Utf8;
+    int length = 0;
+};
+ByteOrderMark detectByteOrderMark(QByteArrayView head);
+QByteArray byteOrderMark(TextEncoding encoding);
+
+// Turns a file's bytes (after any byte order mark) into UTF-8, piece by piece.
+// Each piece may end inside a character. The conversion fails as soon as the
+// bytes are not valid in the encoding, which is how a file is known not to be
+// in it: only text that converts back byte for byte passes. Windows-1252
+// never fails, since every byte has its own character.
+class ToUtf8 {
+public:
+    explicit ToUtf8(TextEncoding encoding) : m_encoding(encoding) {}
+    // Appends the piece's UTF-8 to out; false when the bytes are not valid.
+    bool convert(QByteArrayView piece, QByteArray& out);
+    // False when the bytes ended inside a character.
+    bool finish() const;
+
+private:
+    TextEncoding m_encoding;
+    // UTF-8: continuation bytes still to come and the range the next one must be in.
+    int m_need = 0;
+    unsigned char m_low = 0x80, m_high = 0xBF;
+    // UTF-16: an odd byte and a high surrogate waiting for their partners.
+    int m_oddByte = -1;
+    char16_t m_high16 = 0;
 };
 
-// Decodes a file's bytes: a byte order mark (UTF-8, UTF-16LE/BE) decides;
-// without one the bytes are UTF-8 when they are valid UTF-8, else Windows-1252.
-DecodedText decodeText(const QByteArray& bytes);
-
-// Encodes text for a file, with the byte order mark the encoding carries.
-// Empty when a character has no Windows-1252 byte.
-std::optional<QByteArray> encodeText(const QString& text, TextEncoding encoding);
-
-// The break of the first line end in the text (CR LF, LF or a lone CR); LF when there is none.
-LineBreak detectLineBreak(const QString& text);
+// Turns UTF-8 pieces that end on character boundaries into the encoding's
+// bytes (without a byte order mark). Fails on a character Windows-1252 lacks.
+bool fromUtf8(QByteArrayView utf8, TextEncoding encoding, QByteArray& out);
 
 QString lineBreakText(LineBreak lineBreak);
 

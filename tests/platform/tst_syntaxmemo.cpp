@@ -8,6 +8,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QClipboard>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -42,6 +43,20 @@ QList<int> lineStarts(const QString& text)
             starts.append(i + 1);
     }
     return starts;
+}
+
+// A few megabytes of markup: accented and Cyrillic text, characters outside
+// the BMP, CR LF and LF lines, and now and then a line of several thousand characters.
+QString largeText()
+{
+    QString text;
+    for (int i = 0; text.size() < 3'000'000; ++i) {
+        text += QStringLiteral("<TR><TD>%1</TD><TD>caf\u00E9 \u20AC \u043F\u0440\u0438 \U0001F600 x</TD></TR>").arg(i);
+        if (i % 500 == 0)
+            text += QString(4000, u'\u00E9') + QStringLiteral("\U0001F601");
+        text += i % 3 == 0 ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    }
+    return text;
 }
 
 int lineOf(const QList<int>& starts, int offset)
@@ -91,6 +106,9 @@ private Q_SLOTS:
     void batchUpdate();
     void loadSave_data();
     void loadSave();
+    void largeDocumentOffsets();
+    void largeFileRoundTrip_data();
+    void largeFileRoundTrip();
     void loadReplacesDocument();
     void saveFallsBackToUtf8();
     void fileErrors();
@@ -157,7 +175,10 @@ void TestSyntaxMemo::offsets()
         if (a < 0 || b < 0 || a > n || b > n)
             continue;
         const int from = qMin(a, b), to = qMax(a, b);
-        if ((from > 0 && from < n && text[from].isLowSurrogate()) || (to > 0 && to < n && text[to].isLowSurrogate()))
+        const auto insidePair = [&](int o) {
+            return o > 0 && o < n && (text[o].isLowSurrogate() || (text[o - 1] == u'\r' && text[o] == u'\n'));
+        };
+        if (insidePair(from) || insidePair(to))
             continue;
         memo.SetSelection(a, b);
         QCOMPARE(memo.SelStart(), from);
@@ -195,6 +216,13 @@ void TestSyntaxMemo::replaceSelection_data()
                                                 << QStringLiteral("x\r\n<P>\r\n</P>y") << 12;
     QTest::newRow("cr document") << QString() << LineBreak::CR << 0 << 0 << QStringLiteral("a\r\nb")
                                  << UndoKind::Paste << QStringLiteral("a\rb") << 3;
+    QTest::newRow("caret between cr and lf") << QStringLiteral("a\r\nb") << LineBreak::CRLF << 2 << 2 << QStringLiteral("<BR>")
+                                             << UndoKind::Replace << QStringLiteral("a<BR>\r\nb") << 5;
+    QTest::newRow("selection ends between cr and lf") << QStringLiteral("ab\r\nc") << LineBreak::CRLF << 1 << 3
+                                                      << QStringLiteral("X") << UndoKind::Replace
+                                                      << QStringLiteral("aX\r\nc") << 2;
+    QTest::newRow("selection starts between cr and lf") << QStringLiteral("a\r\nbc") << LineBreak::CRLF << 2 << 4
+                                                        << QString() << UndoKind::Delete << QStringLiteral("ac") << 1;
     QTest::newRow("non-ascii around") << QStringLiteral("é😀x") << LineBreak::CRLF << 1 << 3 << QStringLiteral("€\n")
                                       << UndoKind::Replace << QStringLiteral("é€\r\nx") << 4;
 }
@@ -371,6 +399,31 @@ void TestSyntaxMemo::loadSave_data()
                                                   << TextEncoding::Windows1252 << LineBreak::LF;
     QTest::newRow("invalid utf-8 is windows-1252") << QByteArray("ok \xC3\x28") << QStringLiteral("ok Ã(")
                                                    << TextEncoding::Windows1252 << LineBreak::LF;
+    // Bytes an encoding cannot carry: the file opens as Windows-1252, which keeps every byte.
+    QTest::newRow("utf-8 bom with an invalid byte") << QByteArray("\xEF\xBB\xBF" "a\xE9" "b\n")
+                                                     << QStringLiteral("\u00EF\u00BB\u00BFa\u00E9b\n")
+                                                     << TextEncoding::Windows1252 << LineBreak::LF;
+    QTest::newRow("utf-16le lone surrogate") << QByteArray("\xFF\xFE" "a\0\x00\xD8" "b\0", 8)
+                                             << QStringLiteral("\u00FF\u00FEa") + QChar(0) + QStringLiteral("\u0000\u00D8b") + QChar(0)
+                                             << TextEncoding::Windows1252 << LineBreak::LF;
+    QTest::newRow("utf-16be low surrogate first") << QByteArray("\xFE\xFF\xDC\x00\x00x", 6)
+                                                  << QStringLiteral("\u00FE\u00FF\u00DC") + QChar(0) + QChar(0) + QStringLiteral("x")
+                                                  << TextEncoding::Windows1252 << LineBreak::LF;
+    QTest::newRow("windows-1252 starting with ff fe") << QByteArray("\xFF\xFEHi\r\nx")
+                                                      << QStringLiteral("\u00FF\u00FEHi\r\nx")
+                                                      << TextEncoding::Windows1252 << LineBreak::CRLF;
+    QTest::newRow("utf-8 encoded surrogate") << QByteArray("\xED\xA0\x80z") << QStringLiteral("\u00ED\u00A0\u20ACz")
+                                             << TextEncoding::Windows1252 << LineBreak::LF;
+    QTest::newRow("utf-8 overlong slash") << QByteArray("\xC0\xAF") << QStringLiteral("\u00C0\u00AF")
+                                          << TextEncoding::Windows1252 << LineBreak::LF;
+    QTest::newRow("utf-8 cut short at the end") << QByteArray("ok\xE2\x82") << QStringLiteral("ok\u00E2\u201A")
+                                                << TextEncoding::Windows1252 << LineBreak::LF;
+    QTest::newRow("utf-8 bom only") << QByteArray("\xEF\xBB\xBF") << QString() << TextEncoding::Utf8Bom << LineBreak::LF;
+    QTest::newRow("second bom is text") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << QStringLiteral("\uFEFFx")
+                                        << TextEncoding::Utf8Bom << LineBreak::LF;
+    QTest::newRow("mixed breaks") << QByteArray("a\nb\r\nc\rd\r\n") << QStringLiteral("a\nb\r\nc\rd\r\n")
+                                  << TextEncoding::Utf8 << LineBreak::LF;
+    QTest::newRow("lone cr first") << QByteArray("a\rb\r\n") << QStringLiteral("a\rb\r\n") << TextEncoding::Utf8 << LineBreak::CR;
     QTest::newRow("no break") << QByteArray("plain") << QStringLiteral("plain") << TextEncoding::Utf8 << LineBreak::LF;
     QTest::newRow("empty") << QByteArray() << QString() << TextEncoding::Utf8 << LineBreak::LF;
     QTest::newRow("first break decides") << QByteArray("a\r\nb\nc") << QStringLiteral("a\r\nb\nc")
@@ -407,6 +460,86 @@ void TestSyntaxMemo::loadSave()
     // A line added after loading uses the file's break.
     memo.Lines().add(QStringLiteral("z"));
     QVERIFY(memo.Lines().text().endsWith(platform::lineBreakText(lineBreak) + QStringLiteral("z")) || text.isEmpty());
+}
+
+void TestSyntaxMemo::largeDocumentOffsets()
+{
+    const QString text = largeText();
+    TestEnvironment env;
+    TSyntaxMemo memo;
+    memo.Lines().loadFromFile(env.writeFile(QStringLiteral("large.html"), text.toUtf8()));
+    const QList<int> starts = lineStarts(text);
+    const int n = int(text.size());
+    QCOMPARE(memo.Lines().count(), int(starts.size()));
+
+    QList<int> offsets{0, 1, n - 1, n};
+    for (int o = 13; o < n; o += 7919)
+        offsets << o;
+    for (qsizetype line = starts.size() - 3; line < starts.size(); ++line)
+        offsets << starts[line] << starts[line] - 1 << starts[line] + 1;
+    for (const int o : std::as_const(offsets)) {
+        if (o < 0 || o > n)
+            continue;
+        if (o > 0 && o < n && (text[o].isLowSurrogate() || (text[o - 1] == u'\r' && text[o] == u'\n')))
+            continue;
+        memo.SetSelection(o, o);
+        QCOMPARE(memo.SelStart(), o);
+        QCOMPARE(memo.LineFromChar(o), lineOf(starts, o));
+    }
+    for (qsizetype line = 0; line < starts.size(); line += 101)
+        QCOMPARE(memo.LineIndex(int(line)), starts[line]);
+    QCOMPARE(memo.LineIndex(int(starts.size()) - 1), starts.last());
+
+    // Selections read back the same characters, the long lines included.
+    const int longLine = lineOf(starts, int(text.indexOf(QString(4000, u'\u00E9'), 1000)));
+    const int from = starts[longLine] + 1234, to = starts[longLine + 1] - 1;
+    memo.SetSelection(from, to);
+    QCOMPARE(memo.SelStart(), from);
+    QCOMPARE(memo.SelLength(), to - from);
+    QCOMPARE(memo.SelectedText(), text.mid(from, to - from));
+    memo.SetSelection(n - 50, n);
+    QCOMPARE(memo.SelectedText(), text.right(50));
+    QCOMPARE(memo.Lines().at(longLine), text.mid(starts[longLine], starts[longLine + 1] - starts[longLine]).trimmed());
+}
+
+void TestSyntaxMemo::largeFileRoundTrip_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<TextEncoding>("encoding");
+
+    // A character outside the BMP straddles the first piece the loader reads.
+    const QString big = largeText();
+    QString head = big.left(524280);
+    while (head.size() < 524287)
+        head += u'x';
+    const QString text = head + QStringLiteral("\U0001F602") + big.mid(524280);
+
+    QTest::newRow("utf-8") << text.toUtf8() << TextEncoding::Utf8;
+    QTest::newRow("utf-8 bom") << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << TextEncoding::Utf8Bom;
+    QTest::newRow("utf-16le") << utf16(text, true) << TextEncoding::Utf16LE;
+    QTest::newRow("utf-16be") << utf16(text, false) << TextEncoding::Utf16BE;
+    QByteArray cp1252(3'000'000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < cp1252.size(); ++i)
+        cp1252[i] = char((i * 7 + i / 256) % 256);
+    QTest::newRow("windows-1252, every byte") << cp1252 << TextEncoding::Windows1252;
+    QByteArray lateInvalid = text.toUtf8();
+    lateInvalid[lateInvalid.size() - 10] = char(0xFF);
+    QTest::newRow("utf-8 but for one byte near the end") << lateInvalid << TextEncoding::Windows1252;
+}
+
+void TestSyntaxMemo::largeFileRoundTrip()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(TextEncoding, encoding);
+    TestEnvironment env;
+    TSyntaxMemo memo;
+    memo.Lines().loadFromFile(env.writeFile(QStringLiteral("in.html"), bytes));
+    QCOMPARE(memo.encoding(), encoding);
+    const QString out = env.path(QStringLiteral("out.html"));
+    memo.Lines().saveToFile(out);
+    QFile saved(out);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll() == bytes);
 }
 
 void TestSyntaxMemo::loadReplacesDocument()
@@ -597,22 +730,91 @@ void TestSyntaxMemo::textChangedSignal()
 {
     TestEnvironment env;
     TSyntaxMemo memo;
+    memo.resize(400, 300);
+    memo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
     QSignalSpy spy(&memo, &TSyntaxMemo::textChanged);
-    type(memo, QStringLiteral("ab"));
-    QCOMPARE(spy.size(), 2);
-    memo.ReplaceSelection(QStringLiteral("<B>"));
-    QCOMPARE(spy.size(), 3);
-    memo.Lines().add(QStringLiteral("line"));
-    QCOMPARE(spy.size(), 4);
-    memo.Undo();
-    QVERIFY(spy.size() >= 5);
-    const qsizetype afterUndo = spy.size();
-    memo.ReplaceSelection(QString()); // nothing selected, nothing to change
-    memo.SetSelection(0, 1);
-    QCOMPARE(spy.size(), afterUndo);
-    memo.Lines().loadFromFile(env.writeFile(QStringLiteral("t.txt"), "loaded"));
-    QVERIFY(spy.size() > afterUndo);
+
+    // Every way the text can change announces itself, whoever starts it.
+    const QList<std::pair<const char*, std::function<void()>>> changes{
+        {"typed key", [&] { type(memo, QStringLiteral("ab")); }},
+        {"enter key", [&] { type(memo, QStringLiteral("\n")); }},
+        {"backspace", [&] { type(memo, QStringLiteral("\b")); }},
+        {"ReplaceSelection", [&] { memo.ReplaceSelection(QStringLiteral("<B>")); }},
+        {"paste", [&] {
+             QApplication::clipboard()->setText(QStringLiteral("pasted"));
+             memo.PasteFromClipboard();
+         }},
+        {"paste key", [&] { QTest::keyClick(memo.editor(), Qt::Key_V, Qt::ControlModifier); }},
+        {"input method commit", [&] {
+             QInputMethodEvent commit;
+             commit.setCommitString(QStringLiteral("\u00E9t\u00E9"));
+             QApplication::sendEvent(memo.editor(), &commit);
+         }},
+        {"drop", [&] {
+             QMimeData mime;
+             mime.setText(QStringLiteral("dropped"));
+             const QPointF at(20, 10);
+             QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(memo.editor()->viewport(), &enter);
+             QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(memo.editor()->viewport(), &move);
+             QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(memo.editor()->viewport(), &drop);
+         }},
+        {"cut", [&] {
+             memo.SetSelection(0, 1);
+             memo.CutToClipboard();
+         }},
+        {"ClearSelection", [&] {
+             memo.SetSelection(0, 1);
+             memo.ClearSelection();
+         }},
+        {"Undo", [&] { memo.Undo(); }},
+        {"undo key", [&] { QTest::keyClick(memo.editor(), Qt::Key_Z, Qt::ControlModifier); }},
+        {"Redo", [&] { memo.Redo(); }},
+        {"Lines add", [&] { memo.Lines().add(QStringLiteral("line")); }},
+        {"Lines insert", [&] { memo.Lines().insert(0, QStringLiteral("top")); }},
+        {"Lines set", [&] { memo.Lines().set(0, QStringLiteral("TOP")); }},
+        {"Lines remove", [&] { memo.Lines().remove(0); }},
+        {"Lines setText", [&] { memo.Lines().setText(QStringLiteral("one\ntwo")); }},
+        {"block indent", [&] {
+             memo.SelectAll();
+             memo.blockIndent();
+         }},
+        {"line breaks converted", [&] {
+             memo.setLineBreak(LineBreak::CRLF);
+             memo.convertLineBreaks();
+         }},
+        {"Lines clear", [&] { memo.Lines().clear(); }},
+        {"load", [&] { memo.Lines().loadFromFile(env.writeFile(QStringLiteral("t.txt"), "loaded")); }},
+    };
+    for (const auto& [name, change] : changes) {
+        const QString before = memo.Lines().text();
+        const qsizetype count = spy.size();
+        change();
+        QVERIFY2(memo.Lines().text() != before, name);
+        QVERIFY2(spy.size() > count, name);
+    }
     QCOMPARE(memo.Lines().text(), QStringLiteral("loaded"));
+
+    // The middle button pastes the primary selection where the desktop has one.
+    if (QApplication::clipboard()->supportsSelection()) {
+        QApplication::clipboard()->setText(QStringLiteral("primary"), QClipboard::Selection);
+        const qsizetype count = spy.size();
+        QTest::mouseClick(memo.editor()->viewport(), Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(memo.Lines().text().contains(QStringLiteral("primary")));
+        QVERIFY(spy.size() > count);
+    }
+
+    // Nothing changed, nothing announced.
+    const qsizetype settled = spy.size();
+    memo.ReplaceSelection(QString());
+    memo.SetSelection(0, 1);
+    memo.Lines().set(5, QStringLiteral("no such line"));
+    type(memo, QStringLiteral(""));
+    QTest::keyClick(memo.editor(), Qt::Key_Right);
+    QCOMPARE(spy.size(), settled);
 }
 
 void TestSyntaxMemo::detachedHistory()
