@@ -18,7 +18,8 @@ enum class RegistryRoot { CurrentUser, ClassesRoot, LocalMachine };
 // written; values enumerate in the order written; the value name "" is the
 // key's default value. Every access sees what other processes wrote: a hive is
 // re-read when its file changed on disk. Every write takes an advisory lock,
-// merges with the file's current content and replaces the file atomically.
+// merges with the file's current content and replaces the file atomically; a
+// hive that is a symbolic link is written through to the file it leads to.
 // Failures raise RegistryError.
 class Registry {
 public:
@@ -49,8 +50,9 @@ public:
     QStringList valueNames(RegistryRoot root, const QString& key);
     QStringList subkeyNames(RegistryRoot root, const QString& key);
 
-    // Told when a hive file could not be parsed (it was kept aside as "<file>.bad"
-    // and what could be read is used). The application shows the message.
+    // Told when a hive file could not be parsed or had text that is not UTF-8
+    // (it was kept aside as "<file>.bad" and what could be read is used). The
+    // application shows the message.
     using ProblemHandler = std::function<void(const QString& message)>;
     void setProblemHandler(ProblemHandler handler);
 

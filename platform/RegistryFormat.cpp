@@ -121,7 +121,8 @@ QStringList splitKeyPath(const QString& key)
 
 bool isStorableName(const QString& name)
 {
-    return !name.contains(QLatin1Char('\n')) && !name.contains(QLatin1Char('\r'));
+    // Names are written as text in UTF-8, which has no form for a lone surrogate.
+    return !name.contains(QLatin1Char('\n')) && !name.contains(QLatin1Char('\r')) && QStringView(name).isValidUtf16();
 }
 
 // ---- reading ----
@@ -421,6 +422,11 @@ RegistryParseResult parseRegistryText(const QByteArray& bytes, const QString& ro
                 state = Section::Bad;
                 continue;
             }
+            if (!inner.isValidUtf16()) {
+                problem(lineNo, QStringLiteral("a key name with a lone surrogate"));
+                state = Section::Bad;
+                continue;
+            }
             if (remove) {
                 if (path.isEmpty()) {
                     problem(lineNo, QStringLiteral("the root key cannot be deleted"));
@@ -450,6 +456,10 @@ RegistryParseResult parseRegistryText(const QByteArray& bytes, const QString& ro
                 continue;
             }
             name = *quoted;
+            if (!QStringView(name).isValidUtf16()) {
+                problem(lineNo, QStringLiteral("a value name with a lone surrogate"));
+                continue;
+            }
         }
         skipBlanks(line, pos);
         if (pos >= line.size() || line[pos] != QLatin1Char('=')) {

@@ -728,6 +728,7 @@ void TestRegistry::writeFailures()
     TestEnvironment fresh;
     QVERIFY_THROWS_EXCEPTION(RegistryError, r.writeValue(HKCU, "K", "two\nlines", "x"));
     QVERIFY_THROWS_EXCEPTION(RegistryError, r.createKey(HKCU, "K\\two\nlines"));
+    QVERIFY_THROWS_EXCEPTION(RegistryError, r.writeValue(HKCU, "K", QString(QChar(0xDC00)) + "x", "x"));
     QVERIFY(!r.keyExists(HKCU, "K"));
 }
 
