@@ -36,6 +36,8 @@ CommandRefresh refreshCommandState(const CommandStateInput& in)
                 Cmd::MenuInsert, Cmd::FileInsert, Cmd::OptBareHtml, Cmd::OptRemoveTag, Cmd::ToolsStyleSheet,
                 Cmd::FileClose, Cmd::EdClose, Cmd::ToolsSpell, Cmd::EdSaveAll, Cmd::BtnSaveAll},
             true);
+        // Switched off while no tab is open (the Edit menu then stays open for Paste).
+        add(s, {Cmd::EditDelete, Cmd::EditFind, Cmd::EditReplace, Cmd::EditIndent, Cmd::EditUnindent}, true);
         add(s, {Cmd::BtnSave}, !in.clean);
         // Only the buttons of visible toolbars are switched; the window applies that.
         add(s, {Cmd::FormsReset, Cmd::JsBrowserInfo, Cmd::FontUnderline}, true);
@@ -47,25 +49,39 @@ CommandRefresh refreshCommandState(const CommandStateInput& in)
         add(s, {Cmd::FileSave, Cmd::EdSave, Cmd::FileSaveTemplate, Cmd::FileSaveRTF}, !in.clean);
         out.setModifiedPanel = true;
         out.modified = !in.clean;
-    } else {
-        add(s, {Cmd::BtnSpell, Cmd::BtnValidate, Cmd::BtnBareHtml, Cmd::BtnRemoveTag, Cmd::FileSave,
-                Cmd::BtnSaveAll, Cmd::FileSaveTemplate, Cmd::FileSaveRTF, Cmd::BtnSave, Cmd::EditSelectAll,
-                Cmd::BtnPaste, Cmd::BtnUndo, Cmd::BtnWordWrap, Cmd::BtnIndent, Cmd::BtnUnindent, Cmd::Colour0,
-                Cmd::MenuInsert, Cmd::FileInsert, Cmd::MenuEdit, Cmd::OptBareHtml, Cmd::ToolsStyleSheet,
-                Cmd::OptRemoveTag, Cmd::FileClose, Cmd::EdClose, Cmd::FileSaveAs, Cmd::ToolsSpell,
-                Cmd::FormsReset, Cmd::JsBrowserInfo, Cmd::FontUnderline},
+        return out;
+    }
+
+    add(s, {Cmd::BtnSpell, Cmd::BtnValidate, Cmd::BtnBareHtml, Cmd::BtnRemoveTag, Cmd::FileSave, Cmd::BtnSaveAll,
+            Cmd::FileSaveTemplate, Cmd::FileSaveRTF, Cmd::BtnSave, Cmd::EditSelectAll, Cmd::BtnUndo,
+            Cmd::BtnWordWrap, Cmd::BtnIndent, Cmd::BtnUnindent, Cmd::Colour0, Cmd::MenuInsert, Cmd::FileInsert,
+            Cmd::OptBareHtml, Cmd::ToolsStyleSheet, Cmd::OptRemoveTag, Cmd::FileClose, Cmd::EdClose,
+            Cmd::FileSaveAs, Cmd::ToolsSpell, Cmd::FormsReset, Cmd::JsBrowserInfo, Cmd::FontUnderline},
+        false);
+    if (in.tabCount == 0) {
+        // Paste opens a new document, so with no tab it works from the keyboard,
+        // both menus and the button, following the clipboard; the Edit menu
+        // stays open for it, with everything else in it off.
+        add(s, {Cmd::MenuEdit}, true);
+        add(s, {Cmd::EditUndo, Cmd::EditCut, Cmd::EditCopy, Cmd::EditDelete, Cmd::EditFind, Cmd::EditReplace,
+                Cmd::EditIndent, Cmd::EditUnindent, Cmd::EdCut, Cmd::EdCopy, Cmd::BtnCut, Cmd::BtnCopy},
             false);
+        add(s, {Cmd::EditPaste, Cmd::EdPaste, Cmd::BtnPaste}, in.clipboardHasText);
+    } else {
+        // The preview tab: nothing to paste into.
+        add(s, {Cmd::MenuEdit, Cmd::EditPaste, Cmd::EdPaste, Cmd::BtnPaste}, false);
     }
     return out;
 }
 
 CommandStates mainMenuState(int tabCount)
 {
+    // The Edit menu is the refresh's alone: it stays open with no tab, for Paste.
     CommandStates s;
     add(s, {Cmd::FileClose, Cmd::FileCloseAll, Cmd::EdClose, Cmd::EdCloseAll, Cmd::OptBareHtml,
             Cmd::FileSaveTemplate, Cmd::FileSaveRTF, Cmd::FileSaveAs, Cmd::FilePrint, Cmd::BtnPrint,
             Cmd::BtnBareHtml, Cmd::BtnRemoveTag, Cmd::BtnPreview, Cmd::BtnValidate, Cmd::OptRemoveTag,
-            Cmd::MenuEdit, Cmd::MenuInsert, Cmd::MenuTools, Cmd::BtnWordWrap, Cmd::BtnIndent, Cmd::BtnUnindent},
+            Cmd::MenuInsert, Cmd::MenuTools, Cmd::BtnWordWrap, Cmd::BtnIndent, Cmd::BtnUnindent},
         tabCount > 0);
     return s;
 }

@@ -9,4 +9,20 @@ DocumentTab::DocumentTab(QWidget* parent) : QWidget(parent), m_editor(new platfo
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_editor);
+    // The editor's own change notification is the one source: a key that
+    // changes nothing leaves the mark, text that arrives without a key clears it.
+    connect(m_editor, &platform::TSyntaxMemo::textChanged, this, [this] { m_clean = false; });
+}
+
+DocumentTab::~DocumentTab()
+{
+    // The editor outlives this part of the object while the widget goes down.
+    disconnect(m_editor, nullptr, this, nullptr);
+}
+
+void DocumentTab::loadFromFile(const QString& path)
+{
+    m_editor->Lines().loadFromFile(path);
+    m_editor->setModified(false);
+    m_clean = true;
 }

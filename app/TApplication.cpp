@@ -26,15 +26,19 @@ QObject* TApplication::errorSender(QObject* receiver)
                 return w;
         return receiver;
     }
-    for (QObject* o = receiver; o; o = o->parent()) {
-        if (!o->isWidgetType())
-            continue;
-        // A menu or other popup is a window of its own; name the form it opened from.
-        QWidget* window = static_cast<QWidget*>(o)->window();
-        while ((window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)
+    if (auto* widget = qobject_cast<QWidget*>(receiver)) {
+        // A menu or other popup is a window of its own; its commands are the
+        // form's it opened from. Any other control names itself, and so no module.
+        QWidget* window = widget;
+        while (window->isWindow() && (window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)
                && window->parentWidget())
             window = window->parentWidget()->window();
         return window;
+    }
+    // An action or other object: the window it belongs to, when it has one.
+    for (QObject* o = receiver->parent(); o; o = o->parent()) {
+        if (o->isWidgetType())
+            return errorSender(o);
     }
     return receiver;
 }

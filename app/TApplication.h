@@ -12,7 +12,8 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
     // The object a report names for an error raised while `receiver` handled an
-    // event: the window of a widget (so a dialog's button names its dialog), the
-    // window of the widget an action or other object belongs to, else the object.
+    // event: a form itself; a control itself (so the report names no module); for
+    // a popup menu, the form it opened from; for an action or other object, what
+    // its nearest widget owner gives; else the object.
     static QObject* errorSender(QObject* receiver);
 };

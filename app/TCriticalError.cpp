@@ -187,9 +187,16 @@ void TCriticalError::EmailBtnClick()
     QUrl mail;
     mail.setScheme(QStringLiteral("mailto"));
     mail.setPath(m_info.supportAddress);
-    platform::openUrl(mail);
-    platform::Prompts::instance().information(
-        QStringLiteral("Crash Report has been copied to the Windows Clipboard please paste it the email!"));
+    if (platform::openUrl(mail)) {
+        platform::Prompts::instance().information(
+            QStringLiteral("Crash Report has been copied to the Windows Clipboard please paste it the email!"));
+    } else {
+        // Telling the user to paste into a mail that never opened would leave them waiting for it.
+        platform::Prompts::instance().information(
+            QStringLiteral("No mail program could be opened to send the Crash Report to %1.\n\n"
+                           "The Crash Report has been copied to the clipboard.")
+                .arg(m_info.supportAddress));
+    }
 }
 
 void TCriticalError::SaveBtnClick()

@@ -10,6 +10,7 @@
 #include "app/TAboutBox.h"
 #include "app/TSplashFrm.h"
 #include "app/TStatusBar.h"
+#include "app/UntitledNumbers.h"
 #include "platform/Error.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
@@ -376,8 +377,7 @@ void TMainForm::FormActivate()
         const QString history = platform::paths::dataFile(QStringLiteral("betahistory.html"));
         if (QFileInfo::exists(history)) {
             CreateNewTab(false);
-            activeEditor()->Lines().loadFromFile(history);
-            activeEditor()->setModified(false);
+            activeDocument()->loadFromFile(history);
             PageControl1->setTabText(PageControl1->currentIndex(), longPathName(history));
         }
     });
@@ -446,7 +446,7 @@ void TMainForm::CreateNewTab(bool numbered)
         --index; // the preview tab stays last
     QString caption;
     if (numbered)
-        caption = QStringLiteral("Untitled ") + QString::number(UntitledCounter++);
+        caption = untitledCaption(UntitledCounter++);
     PageControl1->insertTab(index, tab, tabImage(0), caption);
 
     TSyntaxMemo* memo = tab->editor();
@@ -461,11 +461,7 @@ void TMainForm::CreateNewTab(bool numbered)
     tab->setClean(true);
 
     connect(memo, &TSyntaxMemo::textChanged, this, [this, memo] { updateCaretStatus(memo); });
-    connect(memo, &TSyntaxMemo::keyDown, this, [this, tab, memo](int key, Qt::KeyboardModifiers) {
-        if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down)
-            tab->setClean(false);
-        updateCaretStatus(memo);
-    });
+    connect(memo, &TSyntaxMemo::keyDown, this, [this, memo] { updateCaretStatus(memo); });
     // The caret has moved once the key was handled.
     connect(memo, &TSyntaxMemo::keyUp, this, [this, memo] { updateCaretStatus(memo); });
     connect(memo, &TSyntaxMemo::gutterClicked, this, [this, memo](int line) { toggleBookmark(memo, line); });
@@ -547,14 +543,11 @@ void TMainForm::openOutsideFile(const QString& path)
     if (!doc || !doc->editor()->Lines().text().isEmpty()) {
         CreateNewTab(true);
         doc = activeDocument();
-    } else if (UntitledCounter > 1) {
-        // The empty document's number is given out again.
-        --UntitledCounter;
+    } else {
+        UntitledCounter = untitledCounterAfterLoad(PageControl1->tabText(PageControl1->indexOf(doc)), UntitledCounter);
     }
-    doc->editor()->Lines().loadFromFile(path);
+    doc->loadFromFile(path);
     PageControl1->setTabText(PageControl1->indexOf(doc), longPathName(path));
-    doc->editor()->setModified(false);
-    doc->setClean(true);
     doc->editor()->SetFocus();
 }
 
@@ -605,10 +598,8 @@ void TMainForm::bindCommands()
         c.bind(cmd, [this] {
             if (PageControl1->count() == 0)
                 CreateNewTab(true);
-            if (DocumentTab* doc = activeDocument()) {
-                doc->editor()->PasteFromClipboard();
-                doc->setClean(false);
-            }
+            if (TSyntaxMemo* memo = activeEditor())
+                memo->PasteFromClipboard();
         });
     }
     c.bind(Cmd::EditDelete,
@@ -675,7 +666,8 @@ void TMainForm::EditorTimerTimer()
         in.clean = doc->isClean();
         in.canUndo = memo->CanUndo();
         in.canRedo = memo->CanRedo();
-        in.hasSelection = !memo->SelectedText().isEmpty();
+        // The length only: the refresh must not copy the selected text.
+        in.hasSelection = memo->SelLength() > 0;
     }
     in.clipboardHasText = m_clipboardHasText;
 

@@ -2,16 +2,23 @@
 
 #include <QLabel>
 
+namespace {
+
+// The design widths; panels 1 to 4 are never narrower, and panels 1 and 2 grow
+// to show their whole text in the font the desktop gives them.
+constexpr int DesignWidths[TStatusBar::PanelCount] = {0, 90, 50, 32, 50};
+
+} // namespace
+
 TStatusBar::TStatusBar(QWidget* parent) : QStatusBar(parent)
 {
     setObjectName(QStringLiteral("StatusBar"));
     setSizeGripEnabled(false);
-    static const int designWidths[PanelCount] = {0, 90, 50, 32, 50};
     for (int i = 0; i < PanelCount; ++i) {
         m_panels[i] = new QLabel(this);
         m_panels[i]->setObjectName(QStringLiteral("Panel%1").arg(i));
         m_panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        m_panels[i]->setFixedWidth(designWidths[i]);
+        m_panels[i]->setFixedWidth(DesignWidths[i]);
         addWidget(m_panels[i], i == 0 ? 1 : 0);
     }
     // The hint panel takes what the others leave and never holds the window wide.
@@ -26,7 +33,18 @@ QString TStatusBar::panelText(int panel) const
 
 void TStatusBar::setPanelText(int panel, const QString& text)
 {
+    if (m_panels[panel]->text() == text)
+        return;
     m_panels[panel]->setText(text);
+    if (panel == 1 || panel == 2)
+        layoutPanels();
+}
+
+int TStatusBar::fittingWidth(int panel) const
+{
+    // The label's own size hint measures the text in its font, frame included.
+    const QLabel* label = m_panels[panel];
+    return label->text().isEmpty() ? DesignWidths[panel] : qMax(DesignWidths[panel], label->sizeHint().width());
 }
 
 int TStatusBar::panelWidth(int panel) const
@@ -54,14 +72,24 @@ bool TStatusBar::isPanelShown(int panel) const
 
 void TStatusBar::layoutPanels()
 {
-    setPanelWidth(0, width() - 360);
-    setPanelWidth(1, 90);
-    setPanelWidth(2, 50);
-    setPanelWidth(3, 32);
+    const int caret = fittingWidth(1);
+    const int modified = fittingWidth(2);
+    // Panel 0 gives up what panels 1 and 2 grow by.
+    setPanelWidth(0, width() - 360 - (caret - DesignWidths[1]) - (modified - DesignWidths[2]));
+    setPanelWidth(1, caret);
+    setPanelWidth(2, modified);
+    setPanelWidth(3, DesignWidths[3]);
 }
 
 void TStatusBar::resizeEvent(QResizeEvent* event)
 {
     QStatusBar::resizeEvent(event);
     layoutPanels();
+}
+
+void TStatusBar::changeEvent(QEvent* event)
+{
+    QStatusBar::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        layoutPanels();
 }

@@ -20,12 +20,16 @@ public:
     void setPanelWidth(int panel, int width);
     bool isPanelShown(int panel) const;
 
-    // The widths after a resize: panel 0 takes what the others leave.
+    // The widths after a resize: panel 0 takes what the others leave. Panels 1
+    // and 2 keep their design widths as the least and widen to fit their text.
     void layoutPanels();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    int fittingWidth(int panel) const;
+
     QLabel* m_panels[PanelCount];
 };

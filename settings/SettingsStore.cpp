@@ -264,13 +264,15 @@ QString ReadRegisteredOwner()
     const QString owner = machineValue(kWindowsKey, QStringLiteral("RegisteredOwner"));
     if (!owner.isEmpty())
         return owner;
-    if (const passwd* pw = ::getpwuid(::getuid())) {
-        const QString fullName = QString::fromLocal8Bit(pw->pw_gecos).section(QLatin1Char(','), 0, 0).trimmed();
-        if (!fullName.isEmpty())
-            return fullName;
-        return QString::fromLocal8Bit(pw->pw_name);
-    }
+    if (const passwd* pw = ::getpwuid(::getuid()))
+        return accountOwnerName(QString::fromLocal8Bit(pw->pw_gecos), QString::fromLocal8Bit(pw->pw_name));
     return qEnvironmentVariable("USER");
+}
+
+QString accountOwnerName(const QString& gecos, const QString& login)
+{
+    const QString fullName = gecos.section(QLatin1Char(','), 0, 0).trimmed();
+    return fullName.isEmpty() ? login : fullName;
 }
 
 QString ReadSystemRoot()

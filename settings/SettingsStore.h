@@ -65,6 +65,9 @@ QString desktopExecArgument(const QString& argument);
 // Values of HKEY_LOCAL_MACHINE "\Software\Microsoft\Windows\CurrentVersion".
 // The owner falls back to the account's full name.
 QString ReadRegisteredOwner();
+// The owner's name from the user's account when the machine names none: the
+// full name (the first field of the account's comment), else the login name.
+QString accountOwnerName(const QString& gecos, const QString& login);
 QString ReadSystemRoot();
 // "Path" of the Netscape App Paths key; empty when missing.
 QString ReadNetscapePath();

@@ -1,7 +1,8 @@
-// The main window's plain logic: command line, bookmark walk, command state.
+// The main window's plain logic: command line, bookmark walk, command state, untitled numbers.
 #include "app/BookmarkWalk.h"
 #include "app/CommandLine.h"
 #include "app/CommandState.h"
+#include "app/UntitledNumbers.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -16,11 +17,12 @@ private Q_SLOTS:
     void minimisedSwitch();
     void bookmarkWalk_data();
     void bookmarkWalk();
-    void refreshWithDocument_data();
-    void refreshWithDocument();
-    void refreshWithoutDocument_data();
-    void refreshWithoutDocument();
-    void mainMenuState();
+    void commandState_data();
+    void commandState();
+    void commandStateSwitchesOnlyTheseCommands();
+    void modifiedPanel();
+    void untitledCounterAfterLoad_data();
+    void untitledCounterAfterLoad();
 };
 
 void TestAppLogic::commandLineFiles_data()
@@ -107,119 +109,179 @@ void TestAppLogic::bookmarkWalk()
     QCOMPARE(t.bookmark, bookmark);
 }
 
-static bool stateOf(const CommandStates& states, Cmd cmd, bool* found = nullptr)
+namespace {
+
+// What each command does in each situation, written out by hand: '1' switched
+// on, '0' switched off, '.' left as it was. The columns are:
+//   refresh, clean document with nothing to undo, no selection, empty clipboard
+//   refresh, changed document with undo, redo, a selection and clipboard text
+//   refresh, no tab, clipboard text
+//   refresh, no tab, empty clipboard
+//   refresh, the preview tab active
+//   tab-count rule, no tab
+//   tab-count rule, one tab
+struct ExpectedState {
+    Cmd cmd;
+    const char* states;
+};
+
+const ExpectedState expectedStates[] = {
+    {Cmd::MenuEdit, "11110.."},
+    {Cmd::EditUndo, "0100..."},
+    {Cmd::EditCut, "0100..."},
+    {Cmd::EditCopy, "0100..."},
+    {Cmd::EditPaste, "01100.."},
+    {Cmd::EditDelete, "1100..."},
+    {Cmd::EditSelectAll, "11000.."},
+    {Cmd::EditFind, "1100..."},
+    {Cmd::EditReplace, "1100..."},
+    {Cmd::EditIndent, "1100..."},
+    {Cmd::EditUnindent, "1100..."},
+    {Cmd::EdCut, "0100..."},
+    {Cmd::EdCopy, "0100..."},
+    {Cmd::EdPaste, "01100.."},
+    {Cmd::EdSave, "01....."},
+    {Cmd::EdSaveAll, "11....."},
+    {Cmd::EdClose, "1100001"},
+    {Cmd::EdCloseAll, ".....01"},
+    {Cmd::FileInsert, "11000.."},
+    {Cmd::FileClose, "1100001"},
+    {Cmd::FileCloseAll, ".....01"},
+    {Cmd::FileSave, "01000.."},
+    {Cmd::FileSaveAs, "..00001"},
+    {Cmd::FileSaveTemplate, "0100001"},
+    {Cmd::FileSaveRTF, "0100001"},
+    {Cmd::FilePrint, ".....01"},
+    {Cmd::MenuInsert, "1100001"},
+    {Cmd::MenuTools, ".....01"},
+    {Cmd::ToolsStyleSheet, "11000.."},
+    {Cmd::ToolsSpell, "11000.."},
+    {Cmd::OptBareHtml, "1100001"},
+    {Cmd::OptRemoveTag, "1100001"},
+    {Cmd::BtnNew, "......."},
+    {Cmd::BtnSave, "01000.."},
+    {Cmd::BtnSaveAll, "11000.."},
+    {Cmd::BtnValidate, "1100001"},
+    {Cmd::BtnUndo, "01000.."},
+    {Cmd::BtnRedo, "01....."},
+    {Cmd::BtnCut, "0100..."},
+    {Cmd::BtnCopy, "0100..."},
+    {Cmd::BtnPaste, "01100.."},
+    {Cmd::BtnPrint, ".....01"},
+    {Cmd::BtnPreview, ".....01"},
+    {Cmd::BtnSpell, "11000.."},
+    {Cmd::BtnBareHtml, "1100001"},
+    {Cmd::BtnRemoveTag, "1100001"},
+    {Cmd::BtnUnindent, "1100001"},
+    {Cmd::BtnWordWrap, "1100001"},
+    {Cmd::BtnIndent, "1100001"},
+    {Cmd::BtnExit, "......."},
+    {Cmd::Colour0, "11000.."},
+    {Cmd::FontUnderline, "11000.."},
+    {Cmd::FormsReset, "11000.."},
+    {Cmd::JsBrowserInfo, "11000.."},
+    {Cmd::HelpAbout, "......."},
+};
+
+// '1', '0' or '.' for the command in the switched states.
+char stateOf(const CommandStates& states, Cmd cmd)
 {
-    bool value = false;
-    bool seen = false;
+    char state = '.';
     for (const auto& [c, on] : states)
-        if (c == cmd) {
-            value = on;
-            seen = true;
-        }
-    if (found)
-        *found = seen;
-    return value;
+        if (c == cmd)
+            state = on ? '1' : '0';
+    return state;
 }
 
-void TestAppLogic::refreshWithDocument_data()
+QList<CommandStates> situations()
 {
-    QTest::addColumn<bool>("clean");
-    QTest::addColumn<bool>("canUndo");
-    QTest::addColumn<bool>("canRedo");
-    QTest::addColumn<bool>("clipboard");
-    QTest::addColumn<bool>("selection");
-    QTest::newRow("clean, nothing") << true << false << false << false << false;
-    QTest::newRow("modified, everything") << false << true << true << true << true;
-    QTest::newRow("undo only") << true << true << false << false << false;
-    QTest::newRow("selection and clipboard") << false << false << false << true << true;
+    CommandStateInput cleanDocument;
+    cleanDocument.tabCount = 1;
+    CommandStateInput busyDocument;
+    busyDocument.tabCount = 3;
+    busyDocument.clean = false;
+    busyDocument.canUndo = busyDocument.canRedo = busyDocument.clipboardHasText = busyDocument.hasSelection = true;
+    CommandStateInput noTab;
+    noTab.clipboardHasText = true;
+    CommandStateInput noTabNoClipboard;
+    CommandStateInput preview = busyDocument;
+    preview.tabCount = 2;
+    preview.previewActive = true;
+    return {refreshCommandState(cleanDocument).states, refreshCommandState(busyDocument).states,
+            refreshCommandState(noTab).states, refreshCommandState(noTabNoClipboard).states,
+            refreshCommandState(preview).states, ::mainMenuState(0), ::mainMenuState(1)};
 }
 
-void TestAppLogic::refreshWithDocument()
+} // namespace
+
+void TestAppLogic::commandState_data()
 {
-    QFETCH(bool, clean);
-    QFETCH(bool, canUndo);
-    QFETCH(bool, canRedo);
-    QFETCH(bool, clipboard);
-    QFETCH(bool, selection);
+    QTest::addColumn<int>("cmd");
+    QTest::addColumn<QString>("expected");
+    for (const ExpectedState& row : expectedStates)
+        QTest::newRow(commandInfo(row.cmd).objectName) << int(row.cmd) << QString::fromLatin1(row.states);
+}
+
+void TestAppLogic::commandState()
+{
+    QFETCH(int, cmd);
+    QFETCH(QString, expected);
+    QString actual;
+    for (const CommandStates& states : situations())
+        actual += QLatin1Char(stateOf(states, Cmd(cmd)));
+    QCOMPARE(actual, expected);
+}
+
+void TestAppLogic::commandStateSwitchesOnlyTheseCommands()
+{
+    QSet<Cmd> listed;
+    for (const ExpectedState& row : expectedStates)
+        listed.insert(row.cmd);
+    for (const CommandStates& states : situations())
+        for (const auto& [cmd, on] : states)
+            QVERIFY2(listed.contains(cmd), commandInfo(cmd).objectName);
+}
+
+void TestAppLogic::modifiedPanel()
+{
     CommandStateInput in;
-    in.tabCount = 2;
-    in.clean = clean;
-    in.canUndo = canUndo;
-    in.canRedo = canRedo;
-    in.clipboardHasText = clipboard;
-    in.hasSelection = selection;
-    const CommandRefresh r = refreshCommandState(in);
-
-    for (Cmd cmd : {Cmd::EditSelectAll, Cmd::MenuEdit, Cmd::MenuInsert, Cmd::FileInsert, Cmd::FileClose, Cmd::EdClose,
-                    Cmd::BtnSpell, Cmd::BtnValidate, Cmd::Colour0, Cmd::EdSaveAll, Cmd::BtnSaveAll, Cmd::FontUnderline})
-        QVERIFY2(stateOf(r.states, cmd), commandInfo(cmd).objectName);
-    QCOMPARE(stateOf(r.states, Cmd::BtnSave), !clean);
-    for (Cmd cmd : {Cmd::FileSave, Cmd::EdSave, Cmd::FileSaveTemplate, Cmd::FileSaveRTF})
-        QCOMPARE(stateOf(r.states, cmd), !clean);
-    QCOMPARE(stateOf(r.states, Cmd::EditUndo), canUndo);
-    QCOMPARE(stateOf(r.states, Cmd::BtnUndo), canUndo);
-    QCOMPARE(stateOf(r.states, Cmd::BtnRedo), canRedo);
-    for (Cmd cmd : {Cmd::EditPaste, Cmd::EdPaste, Cmd::BtnPaste})
-        QCOMPARE(stateOf(r.states, cmd), clipboard);
-    for (Cmd cmd : {Cmd::EditCut, Cmd::EdCut, Cmd::BtnCut, Cmd::EditCopy, Cmd::EdCopy, Cmd::BtnCopy})
-        QCOMPARE(stateOf(r.states, cmd), selection);
+    in.tabCount = 1;
+    CommandRefresh r = refreshCommandState(in);
     QVERIFY(r.setModifiedPanel);
-    QCOMPARE(r.modified, !clean);
-    // Save As is the tab-count rule's, not the refresh's, while a document is active.
-    bool found = true;
-    stateOf(r.states, Cmd::FileSaveAs, &found);
-    QVERIFY(!found);
-}
-
-void TestAppLogic::refreshWithoutDocument_data()
-{
-    QTest::addColumn<int>("tabs");
-    QTest::addColumn<bool>("preview");
-    QTest::newRow("no tab") << 0 << false;
-    QTest::newRow("preview tab active") << 2 << true;
-}
-
-void TestAppLogic::refreshWithoutDocument()
-{
-    QFETCH(int, tabs);
-    QFETCH(bool, preview);
-    CommandStateInput in;
-    in.tabCount = tabs;
-    in.previewActive = preview;
+    QVERIFY(!r.modified);
     in.clean = false;
-    in.canUndo = in.canRedo = in.clipboardHasText = in.hasSelection = true;
-    const CommandRefresh r = refreshCommandState(in);
-    for (Cmd cmd : {Cmd::BtnSpell, Cmd::BtnValidate, Cmd::BtnBareHtml, Cmd::BtnRemoveTag, Cmd::FileSave, Cmd::BtnSaveAll,
-                    Cmd::FileSaveTemplate, Cmd::FileSaveRTF, Cmd::BtnSave, Cmd::EditSelectAll, Cmd::BtnPaste, Cmd::BtnUndo,
-                    Cmd::BtnWordWrap, Cmd::BtnIndent, Cmd::BtnUnindent, Cmd::Colour0, Cmd::MenuInsert, Cmd::FileInsert,
-                    Cmd::MenuEdit, Cmd::OptBareHtml, Cmd::ToolsStyleSheet, Cmd::OptRemoveTag, Cmd::FileClose,
-                    Cmd::EdClose, Cmd::FileSaveAs, Cmd::ToolsSpell, Cmd::FontUnderline, Cmd::FormsReset,
-                    Cmd::JsBrowserInfo}) {
-        bool found = false;
-        QVERIFY2(!stateOf(r.states, cmd, &found) && found, commandInfo(cmd).objectName);
-    }
-    // These keep the state they had.
-    for (Cmd cmd : {Cmd::EdSave, Cmd::EditUndo, Cmd::EditPaste, Cmd::BtnCut, Cmd::BtnRedo}) {
-        bool found = true;
-        stateOf(r.states, cmd, &found);
-        QVERIFY2(!found, commandInfo(cmd).objectName);
-    }
-    QVERIFY(!r.setModifiedPanel);
+    r = refreshCommandState(in);
+    QVERIFY(r.setModifiedPanel);
+    QVERIFY(r.modified);
+    // No document: the panel is left to the tab closing, which empties it.
+    in.tabCount = 0;
+    QVERIFY(!refreshCommandState(in).setModifiedPanel);
+    in.tabCount = 1;
+    in.previewActive = true;
+    QVERIFY(!refreshCommandState(in).setModifiedPanel);
 }
 
-void TestAppLogic::mainMenuState()
+void TestAppLogic::untitledCounterAfterLoad_data()
 {
-    const QList<Cmd> tabCommands{Cmd::FileClose, Cmd::FileCloseAll, Cmd::EdClose, Cmd::EdCloseAll, Cmd::OptBareHtml,
-                                 Cmd::FileSaveTemplate, Cmd::FileSaveRTF, Cmd::FileSaveAs, Cmd::FilePrint,
-                                 Cmd::BtnPrint, Cmd::BtnBareHtml, Cmd::BtnRemoveTag, Cmd::BtnPreview, Cmd::BtnValidate,
-                                 Cmd::OptRemoveTag, Cmd::MenuEdit, Cmd::MenuInsert, Cmd::MenuTools, Cmd::BtnWordWrap,
-                                 Cmd::BtnIndent, Cmd::BtnUnindent};
-    for (int tabs : {0, 1, 3}) {
-        const CommandStates s = ::mainMenuState(tabs);
-        QCOMPARE(s.size(), tabCommands.size());
-        for (Cmd cmd : tabCommands)
-            QCOMPARE(stateOf(s, cmd), tabs > 0);
-    }
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("counter");
+    QTest::addColumn<int>("after");
+    QTest::newRow("the last number given out") << "Untitled 2" << 3 << 2;
+    QTest::newRow("an older number stays used") << "Untitled 1" << 3 << 3;
+    QTest::newRow("the only number") << "Untitled 1" << 2 << 1;
+    QTest::newRow("two digits") << "Untitled 12" << 13 << 12;
+    QTest::newRow("same digits at the end only") << "Untitled 2" << 13 << 13;
+    QTest::newRow("unnumbered tab") << "" << 4 << 4;
+    QTest::newRow("nothing given out yet") << "Untitled 0" << 1 << 1;
+}
+
+void TestAppLogic::untitledCounterAfterLoad()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, counter);
+    QFETCH(int, after);
+    QCOMPARE(::untitledCounterAfterLoad(caption, counter), after);
+    QCOMPARE(untitledCaption(7), QStringLiteral("Untitled 7"));
 }
 
 QTEST_MAIN(TestAppLogic)

@@ -86,6 +86,7 @@ private slots:
     void saveCancelledWritesNothing();
     void saveFailureIsReportedByNewDialog();
     void clipboardCopiesReport();
+    void emailCopiesReportAndOpensMail_data();
     void emailCopiesReportAndOpensMail();
     void printProducesPdf();
     void printFailureRaises();
@@ -290,36 +291,50 @@ void TestErrorReport::errorSender_data()
     QTest::addColumn<QString>("receiver");
     QTest::addColumn<QString>("named");
 
-    QTest::newRow("button on a dialog") << "button" << "TTestForm";
-    QTest::newRow("the dialog itself") << "dialog" << "TTestForm";
-    QTest::newRow("menu of the main window") << "menu" << "TMainForm";
-    QTest::newRow("action of the main window") << "action" << "TMainForm";
-    QTest::newRow("object outside any window") << "object" << "Module1";
+    QTest::addColumn<QString>("label");
+
+    const QString code = QStringLiteral("An error occured in code moudule!");
+    QTest::newRow("button on a dialog") << "button" << "Button1" << code;
+    QTest::newRow("editor on the main window") << "editor" << "Memo1" << code;
+    QTest::newRow("the dialog itself") << "dialog" << "TTestForm" << "An error occured in module TTestForm";
+    QTest::newRow("menu of the main window") << "menu" << "TMainForm" << "An error occured in module TMainForm";
+    QTest::newRow("action of the main window") << "action" << "TMainForm" << "An error occured in module TMainForm";
+    QTest::newRow("action of a control") << "controlAction" << "Memo1" << code;
+    QTest::newRow("object outside any window") << "object" << "Module1" << code;
 }
 
 void TestErrorReport::errorSender()
 {
     QFETCH(QString, receiver);
     QFETCH(QString, named);
+    QFETCH(QString, label);
 
     QMainWindow main;
     main.setObjectName(QStringLiteral("TMainForm"));
+    auto* editor = new QTextEdit(&main);
+    editor->setObjectName(QStringLiteral("Memo1"));
+    main.setCentralWidget(editor);
     auto* menu = new QMenu(&main);
     auto* action = new QAction(QStringLiteral("Bold"), &main);
+    auto* controlAction = new QAction(QStringLiteral("Select"), editor);
     auto* dialog = new QDialog(&main);
     dialog->setObjectName(QStringLiteral("TTestForm"));
     auto* button = new QPushButton(dialog);
+    button->setObjectName(QStringLiteral("Button1"));
     QObject object;
     object.setObjectName(QStringLiteral("Module1"));
 
     const QHash<QString, QObject*> receivers{{QStringLiteral("button"), button},
+                                            {QStringLiteral("editor"), editor},
                                             {QStringLiteral("dialog"), dialog},
                                             {QStringLiteral("menu"), menu},
                                             {QStringLiteral("action"), action},
+                                            {QStringLiteral("controlAction"), controlAction},
                                             {QStringLiteral("object"), &object}};
     QObject* sender = TApplication::errorSender(receivers.value(receiver));
     QVERIFY(sender);
     QCOMPARE(sender->objectName(), named);
+    QCOMPARE(errorLocationLabel(sender), label);
 }
 
 void TestErrorReport::exceptionNames()
@@ -462,7 +477,8 @@ void TestErrorReport::saveFailureIsReportedByNewDialog()
     QCOMPARE(m_shown.at(0).message, QStringLiteral("first"));
     QCOMPARE(m_shown.at(1).className, QStringLiteral("EFileError"));
     QVERIFY2(m_shown.at(1).message.contains(QStringLiteral("report.txt")), qPrintable(m_shown.at(1).message));
-    QCOMPARE(m_shown.at(1).label, QStringLiteral("An error occured in module CriticalError"));
+    // Raised by the dialog's button, a control: no module named.
+    QCOMPARE(m_shown.at(1).label, QStringLiteral("An error occured in code moudule!"));
     QVERIFY(!QFile::exists(badPath));
 }
 
@@ -476,26 +492,42 @@ void TestErrorReport::clipboardCopiesReport()
     QCOMPARE(m_env->prompts.asked.at(0).kind, platform::Prompts::Kind::Information);
 }
 
+void TestErrorReport::emailCopiesReportAndOpensMail_data()
+{
+    QTest::addColumn<bool>("mailOpens");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("mail program opens")
+        << true << "Crash Report has been copied to the Windows Clipboard please paste it the email!";
+    QTest::newRow("no mail program")
+        << false
+        << "No mail program could be opened to send the Crash Report to help@maker.example.\n\n"
+           "The Crash Report has been copied to the clipboard.";
+}
+
 void TestErrorReport::emailCopiesReportAndOpensMail()
 {
-    QList<QUrl> opened;
+    QFETCH(bool, mailOpens);
+    QFETCH(QString, told);
+    QList<QUrl> asked;
+    QString clipboardWhenAsked;
     platform::setOpenUrlHandler([&](const QUrl& url) {
         // The report must be on the clipboard before the mail program comes up.
-        if (QGuiApplication::clipboard()->text().isEmpty())
-            return false;
-        opened << url;
-        return true;
+        clipboardWhenAsked = QGuiApplication::clipboard()->text();
+        asked << url;
+        return mailOpens;
     });
     auto dialog = makeDialog();
     dialog->EmailBtnClick();
 
-    QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("mailto:help@maker.example"))});
-    QCOMPARE(QGuiApplication::clipboard()->text(), errorReportPlainText(buildErrorReport(sampleInfo())));
+    QCOMPARE(asked, QList<QUrl>{QUrl(QStringLiteral("mailto:help@maker.example"))});
+    const QString report = errorReportPlainText(buildErrorReport(sampleInfo()));
+    QVERIFY(report.startsWith(QStringLiteral("What\n\nAn error has occured.\n")));
+    QCOMPARE(clipboardWhenAsked, report);
+    QCOMPARE(QGuiApplication::clipboard()->text(), report);
     QCOMPARE(dialog->ReportEdit->textCursor().selectedText().size(),
              dialog->ReportEdit->document()->characterCount() - 1);
-    QCOMPARE(m_env->prompts.messages(),
-             QStringList{QStringLiteral(
-                 "Crash Report has been copied to the Windows Clipboard please paste it the email!")});
+    QCOMPARE(m_env->prompts.messages(), QStringList{told});
+    QCOMPARE(m_env->prompts.asked.at(0).kind, platform::Prompts::Kind::Information);
 }
 
 void TestErrorReport::printProducesPdf()
@@ -556,7 +588,8 @@ void TestErrorReport::slotExceptionReachesPresenter()
 
     QTest::mouseClick(failing, Qt::LeftButton);
     QCOMPARE(m_shown.size(), 1);
-    QCOMPARE(m_shown.at(0).label, QStringLiteral("An error occured in module TTestForm"));
+    // Raised by a control, not by the form: no module is named.
+    QCOMPARE(m_shown.at(0).label, QStringLiteral("An error occured in code moudule!"));
     QCOMPARE(m_shown.at(0).className, QStringLiteral("EConvertError"));
     QCOMPARE(m_shown.at(0).message, QStringLiteral("'abc' is not a valid integer value"));
     QCOMPARE(m_shown.at(0).caption, QStringLiteral("Tavrel Edit"));
@@ -576,7 +609,7 @@ void TestErrorReport::slotExceptionReachesPresenter()
     QCOMPARE(m_shown.size(), 3);
     QCOMPARE(m_shown.at(2).className, QStringLiteral("Exception"));
     QCOMPARE(m_shown.at(2).message, QStringLiteral("Unknown error"));
-    QCOMPARE(m_shown.at(2).label, QStringLiteral("An error occured in module TTestForm"));
+    QCOMPARE(m_shown.at(2).label, QStringLiteral("An error occured in code moudule!"));
 
     QTest::mouseClick(working, Qt::LeftButton);
     QCOMPARE(works, 2);

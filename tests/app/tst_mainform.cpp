@@ -66,9 +66,12 @@ private Q_SLOTS:
     void untitledNumbering();
     void closeNeighbours();
     void closeTabFailure();
+    void cleanMark_data();
     void cleanMark();
-    void commandsKeepCleanMark();
+    void cleanAfterLoadAndCreate();
+    void untitledNumberAfterDrop();
     void pasteWithNoTab();
+    void pasteFollowsClipboardWithNoTab();
     void editCommands();
     void previewTab();
     void caretStatus();
@@ -82,6 +85,8 @@ private Q_SLOTS:
     void unbuiltCommandsStayDisabled();
     void exceptionInCommandReported();
     void statusPanelWidths();
+    void statusPanelsFitTheirText();
+    void mainMenuTree();
     void hintHandler();
     void dockingSites();
     void shutdownDeletesTempFiles();
@@ -432,46 +437,210 @@ void TestMainForm::closeTabFailure()
     QCOMPARE(form->PageControl1->count(), 1);
 }
 
-void TestMainForm::cleanMark()
+void TestMainForm::cleanMark_data()
 {
-    auto form = started();
-    form->CreateNewTab(true);
-    DocumentTab* doc = form->activeDocument();
-    auto* control = doc->editor()->findChild<QsciScintilla*>();
-    QVERIFY(control);
-    QVERIFY(doc->isClean());
-    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
-        QTest::keyClick(control, key);
-    QVERIFY(doc->isClean());
-    QTest::keyClick(control, Qt::Key_Shift);
-    QVERIFY(!doc->isClean());
-    QCOMPARE(doc->editor()->Lines().text(), QString());
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("typed letter") << "type" << true;
+    QTest::newRow("Return") << "return" << true;
+    QTest::newRow("Backspace") << "backspace" << true;
+    QTest::newRow("Ctrl+V in the editor") << "ctrlV" << true;
+    QTest::newRow("Paste command") << "pasteCommand" << true;
+    QTest::newRow("Cut command") << "cutCommand" << true;
+    QTest::newRow("Delete command") << "deleteCommand" << true;
+    QTest::newRow("middle-click paste") << "middleClick" << true;
+    QTest::newRow("input method commit") << "inputMethod" << true;
+    QTest::newRow("text dropped in") << "drop" << true;
+    QTest::newRow("tag command through ReplaceSelection") << "tagCommand" << true;
+    QTest::newRow("lines added") << "addLine" << true;
+    QTest::newRow("undo of a change made before loading") << "undo" << false;
+    QTest::newRow("arrow keys") << "arrows" << false;
+    QTest::newRow("Shift alone") << "shift" << false;
+    QTest::newRow("Ctrl alone") << "ctrl" << false;
+    QTest::newRow("Alt+letter opens a menu") << "altLetter" << false;
+    QTest::newRow("Ctrl+C copies") << "ctrlC" << false;
+    QTest::newRow("Select All command") << "selectAll" << false;
 }
 
-void TestMainForm::commandsKeepCleanMark()
+void TestMainForm::cleanMark()
 {
+    QFETCH(QString, way);
+    QFETCH(bool, changed);
+    const QString file = env->writeFile("work/page.html", "hello world");
+    auto form = started();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->CreateNewTab(true);
+    DocumentTab* doc = form->activeDocument();
+    platform::TSyntaxMemo* memo = doc->editor();
+    auto* control = memo->editor();
+    doc->loadFromFile(file);
+    QVERIFY(doc->isClean());
+    memo->SetSelection(0, 5); // "hello"
+    control->setFocus();
+    QApplication::clipboard()->setText("pasted");
+    form->EditorTimerTimer();
+    MainCommands& c = form->commands();
+
+    if (way == "type") {
+        QTest::keyClick(control, Qt::Key_X);
+    } else if (way == "return") {
+        QTest::keyClick(control, Qt::Key_Return);
+    } else if (way == "backspace") {
+        QTest::keyClick(control, Qt::Key_Backspace);
+    } else if (way == "ctrlV") {
+        QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+    } else if (way == "pasteCommand") {
+        c.action(Cmd::EditPaste)->trigger();
+    } else if (way == "cutCommand") {
+        c.action(Cmd::EditCut)->trigger();
+    } else if (way == "deleteCommand") {
+        c.action(Cmd::EditDelete)->trigger();
+    } else if (way == "middleClick") {
+        // The control pastes the primary selection where the middle button is
+        // pressed. Without a primary selection (the offscreen platform has none)
+        // the button does nothing, so the control's own paste is driven instead:
+        // the same routine of the control, reading the other clipboard, and like
+        // the middle button it bypasses the program's Paste.
+        if (QApplication::clipboard()->supportsSelection()) {
+            QApplication::clipboard()->setText("selected elsewhere", QClipboard::Selection);
+            QTest::mouseClick(control->viewport(), Qt::MiddleButton, {}, QPoint(2, 2));
+        } else {
+            control->SendScintilla(QsciScintillaBase::SCI_PASTE);
+        }
+    } else if (way == "inputMethod") {
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("\u00e9t\u00e9"));
+        QApplication::sendEvent(control, &commit);
+    } else if (way == "drop") {
+        QMimeData data;
+        data.setText("dragged in");
+        const QPoint at(4, 4);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(control->viewport(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(control->viewport(), &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(control->viewport(), &drop);
+        QVERIFY(drop.isAccepted());
+    } else if (way == "tagCommand") {
+        c.bind(Cmd::InsBold, [&] { form->activeEditor()->ReplaceSelection("<B>" + form->activeEditor()->SelectedText() + "</B>"); });
+        c.action(Cmd::InsBold)->trigger();
+    } else if (way == "addLine") {
+        memo->Lines().add("<P>");
+    } else if (way == "undo") {
+        // Loading leaves nothing to undo, so Undo changes nothing.
+        c.action(Cmd::EditUndo)->trigger();
+    } else if (way == "arrows") {
+        for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
+            QTest::keyClick(control, key);
+    } else if (way == "shift") {
+        QTest::keyClick(control, Qt::Key_Shift);
+    } else if (way == "ctrl") {
+        QTest::keyClick(control, Qt::Key_Control);
+    } else if (way == "altLetter") {
+        QTest::keyClick(control, Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("EditMenu"));
+        QApplication::activePopupWidget()->close();
+    } else if (way == "ctrlC") {
+        QTest::keyClick(control, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("hello"));
+    } else if (way == "selectAll") {
+        c.action(Cmd::EditSelectAll)->trigger();
+    } else {
+        QFAIL("unknown way");
+    }
+
+    QCOMPARE(memo->Lines().text() != QStringLiteral("hello world"), changed);
+    QCOMPARE(doc->isClean(), !changed);
+    // What the user sees, and what the save and close commands go by.
+    form->EditorTimerTimer();
+    QCOMPARE(form->statusPanels()->panelText(2), changed ? QStringLiteral("Modified") : QString());
+    c.bind(Cmd::FileSave, [] {});
+    form->EditorTimerTimer();
+    QCOMPARE(c.action(Cmd::FileSave)->isEnabled(), changed);
+    form->activeDocument()->setClean(true); // no close question at the end of the test
+}
+
+void TestMainForm::cleanAfterLoadAndCreate()
+{
+    const QString file = env->writeFile("work/a.html", "<P>loaded");
+    setConfig("Startup", "Tabs", "NewDoc");
+    auto form = started({"a.html"});
+    DocumentTab* doc = form->activeDocument();
+    QCOMPARE(doc->editor()->Lines().text(), QStringLiteral("<P>loaded"));
+    QVERIFY(doc->isClean());
+    QVERIFY(!doc->editor()->Modified());
+    doc->editor()->ReplaceSelection("x");
+    QVERIFY(!doc->isClean());
+    // Loading again makes it unchanged again; so does a new tab.
+    doc->loadFromFile(file);
+    QVERIFY(doc->isClean());
+    form->CreateNewTab(true);
+    QVERIFY(form->activeDocument()->isClean());
+}
+
+void TestMainForm::untitledNumberAfterDrop()
+{
+    const QString file = env->writeFile("work/dropped.html", "dropped");
     auto form = started();
     form->CreateNewTab(true);
-    form->activeEditor()->ReplaceSelection("<B></B>");
-    QVERIFY(form->activeDocument()->isClean());
-    form->EditorTimerTimer();
-    QCOMPARE(form->statusPanels()->panelText(2), QString());
-    form->activeDocument()->setClean(false);
-    form->EditorTimerTimer();
-    QCOMPARE(form->statusPanels()->panelText(2), QStringLiteral("Modified"));
+    form->CreateNewTab(true);
+    QTest::keyClick(form->activeEditor()->editor(), Qt::Key_A); // "Untitled 2" holds text
+    form->PageControl1->setCurrentIndex(0);                      // the empty "Untitled 1"
+    form->openDroppedFiles({QUrl::fromLocalFile(file)});
+    QCOMPARE(form->PageControl1->count(), 2);
+    QCOMPARE(form->PageControl1->tabText(0), QFileInfo(file).canonicalFilePath());
+    form->CreateNewTab(true);
+    QCOMPARE(form->PageControl1->tabText(1), QStringLiteral("Untitled 2"));
+    QCOMPARE(form->PageControl1->tabText(2), QStringLiteral("Untitled 3"));
+
+    // Dropped on the newest empty document, its number is given out again.
+    form->openDroppedFiles({QUrl::fromLocalFile(file)});
+    QCOMPARE(form->PageControl1->count(), 3);
+    form->CreateNewTab(true);
+    QCOMPARE(form->PageControl1->tabText(3), QStringLiteral("Untitled 3"));
+    form->documentAt(1)->setClean(true);
 }
 
 void TestMainForm::pasteWithNoTab()
 {
     auto form = started();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
     form->CreateNewTab(true);
     form->CloseTab(0);
     QApplication::clipboard()->setText("pasted text");
-    form->commands().action(Cmd::EditPaste)->trigger();
+    // As the user finds it: after the refresh, from the keyboard.
+    QTRY_VERIFY(form->commands().action(Cmd::EditPaste)->isEnabled());
+    QTest::keyClick(form.get(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(form->PageControl1->count(), 1);
     QCOMPARE(form->PageControl1->tabText(0), QStringLiteral("Untitled 2"));
     QCOMPARE(form->activeEditor()->Lines().text(), QStringLiteral("pasted text"));
     QVERIFY(!form->activeDocument()->isClean());
+    form->activeDocument()->setClean(true);
+}
+
+void TestMainForm::pasteFollowsClipboardWithNoTab()
+{
+    auto form = started();
+    MainCommands& c = form->commands();
+    QApplication::clipboard()->clear();
+    form->EditorTimerTimer();
+    QVERIFY(c.action(Cmd::MenuEdit)->isEnabled()); // open for Paste
+    for (Cmd cmd : {Cmd::EditPaste, Cmd::EdPaste, Cmd::BtnPaste, Cmd::EditUndo, Cmd::EditCut, Cmd::EditSelectAll})
+        QVERIFY2(!c.action(cmd)->isEnabled(), commandInfo(cmd).objectName);
+
+    QApplication::clipboard()->setText("x");
+    form->EditorTimerTimer();
+    for (Cmd cmd : {Cmd::EditPaste, Cmd::EdPaste, Cmd::BtnPaste})
+        QVERIFY2(c.action(cmd)->isEnabled(), commandInfo(cmd).objectName);
+    for (Cmd cmd : {Cmd::EditUndo, Cmd::EditCut, Cmd::EditCopy, Cmd::EditDelete, Cmd::EditSelectAll})
+        QVERIFY2(!c.action(cmd)->isEnabled(), commandInfo(cmd).objectName);
+
+    // The toolbar button pastes too.
+    c.action(Cmd::BtnPaste)->trigger();
+    QCOMPARE(form->activeEditor()->Lines().text(), QStringLiteral("x"));
+    form->activeDocument()->setClean(true);
 }
 
 void TestMainForm::editCommands()
@@ -637,8 +806,10 @@ void TestMainForm::fontNotInstalled()
     QCOMPARE(env->prompts.messages().size(), 1);
     QCOMPARE(env->prompts.asked[0].kind, platform::Prompts::Kind::Warning);
     QVERIFY(env->prompts.messages()[0].contains("No Such Font Family"));
-    QCOMPARE(form->activeEditor()->fontName(), installedFontFamily("No Such Font Family"));
-    QVERIFY(QFontDatabase::families().contains(form->activeEditor()->fontName()));
+    // The system's fixed-pitch font; the only fonts of the test machine are
+    // DejaVu (scripts/packages.txt), whose fixed-pitch family is this one.
+    QCOMPARE(form->activeEditor()->fontName(), QStringLiteral("DejaVu Sans Mono"));
+    QVERIFY(QFontInfo(QFont(form->activeEditor()->fontName())).fixedPitch());
     QCOMPARE(config("Appearance", "FontName"), QStringLiteral("No Such Font Family"));
 }
 
@@ -648,7 +819,6 @@ void TestMainForm::commandState()
     MainCommands& c = form->commands();
     form->EditorTimerTimer();
     form->UpdateMainMenu();
-    QVERIFY(!c.action(Cmd::MenuEdit)->isEnabled());
     QVERIFY(!c.action(Cmd::MenuInsert)->isEnabled());
     QVERIFY(!c.action(Cmd::MenuTools)->isEnabled());
     QVERIFY(!c.action(Cmd::EditSelectAll)->isEnabled());
@@ -682,9 +852,10 @@ void TestMainForm::commandState()
     c.action(Cmd::BtnRedo)->trigger();
     QCOMPARE(memo->Lines().text(), QStringLiteral("word"));
 
-    // Focus moving between controls runs the tab-count rule.
+    // Closing the last tab runs the tab-count rule.
     form->CloseTab(0);
-    QVERIFY(!c.action(Cmd::MenuEdit)->isEnabled());
+    QVERIFY(!c.action(Cmd::MenuInsert)->isEnabled());
+    QVERIFY(!c.action(Cmd::MenuTools)->isEnabled());
 }
 
 void TestMainForm::unbuiltCommandsStayDisabled()
@@ -737,6 +908,205 @@ void TestMainForm::statusPanelWidths()
     QVERIFY(bar->isPanelShown(1));
     form->resize(900, 500);
     QTRY_VERIFY(bar->isPanelShown(0));
+}
+
+void TestMainForm::statusPanelsFitTheirText()
+{
+    auto form = started();
+    form->resize(900, 500);
+    TStatusBar* bar = form->statusPanels();
+    const auto label = [bar](int panel) { return bar->findChild<QLabel*>(QStringLiteral("Panel%1").arg(panel)); };
+    const auto fits = [&](int panel) {
+        QLabel* l = label(panel);
+        return l->contentsRect().width() >= l->fontMetrics().horizontalAdvance(l->text());
+    };
+
+    // Short texts in a small font: the design widths.
+    bar->setFont(QFont(QStringLiteral("DejaVu Sans"), 6));
+    bar->setPanelText(1, "Line: 1 Col: 1");
+    bar->setPanelText(2, "Modified");
+    QTRY_COMPARE(bar->panelWidth(1), 90);
+    QCOMPARE(bar->panelWidth(2), 50);
+    QVERIFY(fits(1));
+    QVERIFY(fits(2));
+
+    // The desktop's larger font: the panels widen to the whole text.
+    bar->setFont(QFont(QStringLiteral("DejaVu Sans"), 11));
+    bar->setPanelText(1, "Line: 268866 Col: 75");
+    QTRY_VERIFY(fits(1));
+    QTRY_VERIFY(fits(2));
+    QVERIFY(bar->panelWidth(1) > 90);
+    QVERIFY(bar->panelWidth(2) > 50);
+    // Side by side, none pushed off the bar.
+    QTRY_VERIFY(label(2)->geometry().left() > label(1)->geometry().right());
+    QVERIFY(label(1)->geometry().left() > label(0)->geometry().right());
+    QVERIFY(label(4)->geometry().right() < bar->width());
+
+    // Emptied, they go back to their design widths.
+    bar->setPanelText(1, QString());
+    bar->setPanelText(2, QString());
+    QTRY_COMPARE(bar->panelWidth(1), 90);
+    QCOMPARE(bar->panelWidth(2), 50);
+}
+
+namespace {
+
+// One line of a menu: the menu it stands in, its caption ("-" a separator, a
+// trailing " >" a submenu), its shortcut and its hint.
+struct MenuRow {
+    const char* menu;
+    const char* caption;
+    const char* shortcut;
+    const char* hint;
+};
+
+// The menus as the user sees them. Submenus filled at run time (recent files,
+// Internet links, plug-ins) and the Insert submenus of the tag commands are
+// listed but not walked; "*" stands for a hint given by the tag commands.
+const MenuRow expectedMenus[] = {
+    {"", "&File >", "", ""},
+    {"&File", "&New...", "Ctrl+N", "Create a new document"},
+    {"&File", "&Open", "Ctrl+O", "Open an existing document"},
+    {"&File", "Open From Ne&t", "", "Open a file from the Internet"},
+    {"&File", "&Used Files >", "", "Open a recent document"},
+    {"&File", "&Insert...", "", "Insert an external file"},
+    {"&File", "-", "", ""},
+    {"&File", "&Close", "", "Close the current document"},
+    {"&File", "Close &All", "", "Close all open documents"},
+    {"&File", "-", "", ""},
+    {"&File", "&Save", "Ctrl+S", "Save the current document"},
+    {"&File", "Sa&ve As", "", "Save the current document as another name"},
+    {"&File", "&Other Save >", "", ""},
+    {"&File/&Other Save", "Save as &Template", "", "Save the current document as a template"},
+    {"&File/&Other Save", "Save as &RTF", "", ""},
+    {"&File", "-", "", ""},
+    {"&File", "&Print", "Ctrl+P", "Print the current document"},
+    {"&File", "-", "", ""},
+    {"&File", "E&xit", "", "Exit Tavrel Edit and return to Windows"},
+    {"", "&Edit >", "", ""},
+    {"&Edit", "&Undo", "Ctrl+Z", "Undo the last action"},
+    {"&Edit", "-", "", ""},
+    {"&Edit", "Cu&t", "Ctrl+X", "Cut the selected text and store in the clipboard"},
+    {"&Edit", "&Copy", "Ctrl+C", "Copy the selected text to the clipboard"},
+    {"&Edit", "&Paste", "Ctrl+V", "Paste the current text from the clipboard"},
+    {"&Edit", "&Delete", "", "Delete the currently selected text"},
+    {"&Edit", "-", "", ""},
+    {"&Edit", "&Select All", "Ctrl+A", "Select all the text in the current document"},
+    {"&Edit", "-", "", ""},
+    {"&Edit", "&Find", "Ctrl+F", "Find some text in the current document"},
+    {"&Edit", "&Replace", "Ctrl+R", "Replace some text for another word"},
+    {"&Edit", "-", "", ""},
+    {"&Edit", "&Indent Text", "", "Indent the text"},
+    {"&Edit", "&Unindent Text", "", "Unindent the text"},
+    {"", "&View >", "", ""},
+    {"&View", "&Toolbars >", "", "Display the available Toolbars"},
+    {"&View/&Toolbars", "&Editor", "", ""},
+    {"&View/&Toolbars", "&Font", "", ""},
+    {"&View/&Toolbars", "&JavaScript", "", ""},
+    {"&View/&Toolbars", "F&orms", "", ""},
+    {"&View/&Toolbars", "&External Applications", "", ""},
+    {"&View/&Toolbars", "&Colour", "", ""},
+    {"&View", "&Resource >", "", ""},
+    {"&View/&Resource", "&Local Files", "", ""},
+    {"&View/&Resource", "-", "", ""},
+    {"&View/&Resource", "&HTML Validator Results", "", ""},
+    {"&View/&Resource", "Tag &List", "", "Display the list of available Tags"},
+    {"", "&Insert >", "", ""},
+    {"&Insert", "&Structure >", "", "*"},
+    {"&Insert", "&Block Style >", "", "*"},
+    {"&Insert", "&Fonts >", "", "*"},
+    {"&Insert", "F&orms >", "", "*"},
+    {"&Insert", "Misc &Tags >", "", "*"},
+    {"&Insert", "&Java...", "", "*"},
+    {"&Insert", "&Colours...", "", "*"},
+    {"&Insert", "IC&Q...", "", "*"},
+    {"&Insert", "&Real Audio...", "", "*"},
+    {"&Insert", "&Headings...", "", "*"},
+    {"&Insert", "&Lists...", "", "*"},
+    {"&Insert", "&Special Characters...", "", "*"},
+    {"&Insert", "&Date/Time...", "Ctrl+D", "*"},
+    {"&Insert", "&Graphic...", "", "*"},
+    {"&Insert", "&Image...", "", "*"},
+    {"&Insert", "&Email...", "", "*"},
+    {"", "&Tools >", "", ""},
+    {"&Tools", "&Style Sheet", "", "Create a style sheet for use with your HTML document"},
+    {"&Tools", "-", "", ""},
+    {"&Tools", "S&pell Checker", "F7", "Spell check the current document"},
+    {"", "&Options >", "", ""},
+    {"&Options", "&Configure", "", "Configure Tavrel Edit"},
+    {"&Options", "C&ustomise...", "", "Customise Tavrel Edit"},
+    {"&Options", "-", "", ""},
+    {"&Options", "&Bare HTML", "", "Add the Bare HTML code to create a Web Page"},
+    {"&Options", "&Remove Tag", "", "Remove the currently selected HTML tag"},
+    {"", "&Plug-ins >", "", ""},
+    {"", "&Help >", "", ""},
+    {"&Help", "&Help", "F1", "View the online help"},
+    {"&Help", "-", "", ""},
+    {"&Help", "&Check for Update...", "", ""},
+    {"&Help", "&Internet Links >", "", "Link to a site on the Internet"},
+    {"&Help", "-", "", ""},
+    {"&Help", "&About...", "", "Display the version number and copyright information"},
+    {"(editor menu)", "&New...", "", "Create a new document"},
+    {"(editor menu)", "&Open...", "", "Open an existing document"},
+    {"(editor menu)", "-", "", ""},
+    {"(editor menu)", "&Close", "", "Close the current document"},
+    {"(editor menu)", "Close All", "", "Close all of the available documents"},
+    {"(editor menu)", "-", "", ""},
+    {"(editor menu)", "&Save", "", "Save the current document"},
+    {"(editor menu)", "Save All", "", "Save all of the available documents"},
+    {"(editor menu)", "-", "", ""},
+    {"(editor menu)", "Cu&t", "", "Cut the selected text to the clipboard"},
+    {"(editor menu)", "&Copy", "", "Copy the selected text to the clipboard"},
+    {"(editor menu)", "&Paste", "", "Paste the current clipboard contents"},
+    {"(editor menu)", "-", "", ""},
+    {"(editor menu)", "E&xit", "", "Exit Tavrel Edit and return to Windows"},
+};
+
+QString menuRowText(const QString& menu, const QString& caption, const QString& shortcut, const QString& hint)
+{
+    return menu + QStringLiteral(" | ") + caption + QStringLiteral(" | ") + shortcut + QStringLiteral(" | ") + hint;
+}
+
+void walkMenu(const QString& path, const QList<QAction*>& actions, QStringList& rows, const QStringList& notWalked,
+              const QStringList& hintsElsewhere)
+{
+    for (QAction* a : actions) {
+        const QString hint = hintsElsewhere.contains(path) ? QStringLiteral("*") : a->statusTip();
+        if (a->isSeparator()) {
+            rows << menuRowText(path, QStringLiteral("-"), QString(), QString());
+        } else if (QMenu* sub = a->menu()) {
+            const QString caption = sub->title();
+            rows << menuRowText(path, caption + QStringLiteral(" >"), QString(), hint);
+            if (!notWalked.contains(caption))
+                walkMenu(path.isEmpty() ? caption : path + QLatin1Char('/') + caption, sub->actions(), rows, notWalked,
+                         hintsElsewhere);
+        } else {
+            rows << menuRowText(path, a->text(), a->shortcut().toString(QKeySequence::PortableText), hint);
+        }
+    }
+}
+
+} // namespace
+
+void TestMainForm::mainMenuTree()
+{
+    auto form = started();
+    QStringList expected;
+    for (const MenuRow& row : expectedMenus)
+        expected << menuRowText(QString::fromUtf8(row.menu), QString::fromUtf8(row.caption),
+                                QString::fromUtf8(row.shortcut), QString::fromUtf8(row.hint));
+
+    // Filled at run time or by the tag commands: listed, not walked. The
+    // Insert menu's hints are the tag commands' too.
+    const QStringList notWalked{"&Used Files", "&Internet Links", "&Plug-ins", "&Structure", "&Block Style",
+                                "&Fonts", "F&orms", "Misc &Tags"};
+    const QStringList hintsElsewhere{"&Insert"};
+    QStringList actual;
+    walkMenu(QString(), form->menuBar()->actions(), actual, notWalked, hintsElsewhere);
+    walkMenu(QStringLiteral("(editor menu)"), form->menus().editor->actions(), actual, {}, {});
+    for (int i = 0; i < qMin(actual.size(), expected.size()); ++i)
+        QCOMPARE(actual[i], expected[i]);
+    QCOMPARE(actual.size(), expected.size());
 }
 
 void TestMainForm::hintHandler()

@@ -19,6 +19,19 @@ using platform::RegistryRoot;
 
 namespace {
 
+// Whether the process waits for a file lock: /proc/locks shows a waiting
+// request as "N: -> FLOCK  ADVISORY  WRITE <pid> ...".
+bool blockedOnLock(pid_t pid)
+{
+    const QList<QByteArray> lines = readFile(QStringLiteral("/proc/locks")).split('\n');
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 5 && fields[1] == "->" && fields[5] == QByteArray::number(pid))
+            return true;
+    }
+    return false;
+}
+
 const RegistryRoot HKCU = RegistryRoot::CurrentUser;
 
 // Runs `work` in a forked process, which has its own copy of the registry
@@ -355,7 +368,7 @@ void TestRegistry::unchangedWriteKeepsFile()
     r.writeValue(HKCU, "A\\B", "v", "x");
     const QString hive = r.hivePath(HKCU);
     const struct stat before = statOf(hive);
-    QTest::qWait(15); // past the file system's time granularity
+    QVERIFY(waitPastModificationTime(hive)); // past the file system's time granularity
 
     r.writeValue(HKCU, "a\\b", "V", "x");
     r.createKey(HKCU, "A\\B");
@@ -396,7 +409,7 @@ void TestRegistry::seesOtherProcessWrites()
              0);
 
     // A hand edit is seen as well.
-    QTest::qWait(15);
+    QVERIFY(waitPastModificationTime(r.hivePath(HKCU)));
     env.writeFile("config/tavrel/HKEY_CURRENT_USER.reg",
                   "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Shared]\n\"mine\"=\"by hand\"\n");
     QCOMPARE(r.readValue(HKCU, "Shared", "mine"), std::optional<QString>("by hand"));
@@ -442,7 +455,8 @@ void TestRegistry::writerWaitsForLock()
         ::close(lockFd); // the child's copy would hold the lock as well
         Registry::instance().writeValue(HKCU, "K", "during", "2");
     });
-    QTest::qWait(300);
+    // The kernel lists the child's request as blocked behind ours.
+    QTRY_VERIFY_WITH_TIMEOUT(blockedOnLock(child), 10000);
     int status = 0;
     QCOMPARE(::waitpid(child, &status, WNOHANG), 0); // still waiting for the lock
     QVERIFY(!readFile(hive).contains("during"));
@@ -603,7 +617,7 @@ void TestRegistry::corruptCopyDoesNotClobber()
     QVERIFY(!QFile::exists(hive + ".bad2"));
 
     // Damaged again later by hand: a new copy.
-    QTest::qWait(15);
+    QVERIFY(waitPastModificationTime(hive));
     r.writeValue(HKCU, "A", "w", "2");
     env.writeFile("config/tavrel/HKEY_CURRENT_USER.reg", readFile(hive) + "!!!\n");
     QCOMPARE(r.readValue(HKCU, "A", "w"), std::optional<QString>("2"));

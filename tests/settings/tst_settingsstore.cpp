@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QtTest>
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -163,7 +162,7 @@ void TestSettingsStore::readCreatesKeyButNotSection()
     // Later reads leave the file alone.
     const QString hive = r.hivePath(HKCU);
     const struct stat before = statOf(hive);
-    QTest::qWait(15);
+    QVERIFY(waitPastModificationTime(hive));
     for (int i = 0; i < 3; ++i) {
         ReadSetting(ConfigurationKey, "Editor", SettingKind::Boolean, "", "AutoSave");
         ReadSetting(ConfigurationKey, "Saving\\AutoSave", SettingKind::Integer, "10", "AutoSave Timer");
@@ -176,7 +175,7 @@ void TestSettingsStore::readCreatesKeyButNotSection()
     QVERIFY(r.keyExists(HKCU, ConfigurationKey + "\\Editor"));
     const struct stat written = statOf(hive);
     QVERIFY(!sameVersion(before, written));
-    QTest::qWait(15);
+    QVERIFY(waitPastModificationTime(hive));
     WriteSetting(ConfigurationKey, "Editor", SettingKind::String, "True", "WordWrap");
     QVERIFY(sameVersion(written, statOf(hive)));
 }
@@ -289,7 +288,8 @@ void TestSettingsStore::registerEditVerb()
     // Registering again changes no file.
     const struct stat hiveBefore = statOf(r.hivePath(HKCR));
     const struct stat desktopBefore = statOf(desktop);
-    QTest::qWait(15);
+    QVERIFY(waitPastModificationTime(r.hivePath(HKCR)));
+    QVERIFY(waitPastModificationTime(desktop));
     RegisterEditVerb();
     QVERIFY(sameVersion(hiveBefore, statOf(r.hivePath(HKCR))));
     QVERIFY(sameVersion(desktopBefore, statOf(desktop)));
@@ -347,11 +347,12 @@ void TestSettingsStore::machineValues()
 
     QCOMPARE(ReadSystemRoot(), QString());
     QCOMPARE(ReadNetscapePath(), QString());
-    const passwd* pw = ::getpwuid(::getuid());
-    QVERIFY(pw);
-    const QString gecos = QString::fromLocal8Bit(pw->pw_gecos).section(',', 0, 0).trimmed();
-    QCOMPARE(ReadRegisteredOwner(), gecos.isEmpty() ? QString::fromLocal8Bit(pw->pw_name) : gecos);
+    // No owner on the machine: the user's account names one.
     QVERIFY(!ReadRegisteredOwner().isEmpty());
+    QCOMPARE(accountOwnerName("Ada Lovelace,Room 12,555-0100,,", "ada"), QString("Ada Lovelace"));
+    QCOMPARE(accountOwnerName("  Grace Hopper ", "grace"), QString("Grace Hopper"));
+    QCOMPARE(accountOwnerName(",,,", "alan"), QString("alan"));
+    QCOMPARE(accountOwnerName("", "root"), QString("root"));
 
     r.writeValue(HKLM, windows, "RegisteredOwner", "Ada Lovelace");
     r.writeValue(HKLM, windows, "SystemRoot", "/srv/windows");

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 TestEnvironment::TestEnvironment()
 {
@@ -69,4 +70,24 @@ bool sameVersion(const struct stat& a, const struct stat& b)
 {
     return a.st_ino == b.st_ino && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec
         && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+bool waitPastModificationTime(const QString& path)
+{
+    const struct stat file = statOf(path);
+    // A probe beside the file, on the same file system and so the same clock.
+    const QString probe = path + QStringLiteral(".clock");
+    const bool past = QTest::qWaitFor(
+        [&] {
+            QFile f(probe);
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write("t", 1) != 1)
+                return false;
+            f.close();
+            const struct stat now = statOf(probe);
+            return now.st_mtim.tv_sec > file.st_mtim.tv_sec
+                || (now.st_mtim.tv_sec == file.st_mtim.tv_sec && now.st_mtim.tv_nsec > file.st_mtim.tv_nsec);
+        },
+        5000);
+    QFile::remove(probe);
+    return past;
 }

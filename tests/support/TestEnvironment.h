@@ -13,6 +13,10 @@ QByteArray readFile(const QString& path);
 struct stat statOf(const QString& path);
 // Whether two statuses describe the same version of a file (inode, size, time).
 bool sameVersion(const struct stat& a, const struct stat& b);
+// Waits until a file written now gets a later modification time than `path`
+// has (the file system's clock has moved on), so a rewrite of `path` can be
+// told from no write at all. False when that did not happen within 5 seconds.
+bool waitPastModificationTime(const QString& path);
 
 // Gives a test its own folder as XDG_CONFIG_HOME, XDG_DATA_HOME and working
 // folder, an empty registry there, and scripted prompts. Undone on destruction.
