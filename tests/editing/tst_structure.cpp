@@ -205,10 +205,11 @@ void TestStructure::indentIsOneUndoStep()
     memo->Lines().setText(QStringLiteral("a\n\nb"));
     memo->SetSelection(0, 4);
     indentText(*memo);
-    QCOMPARE(memo->undoKinds(), QList<platform::UndoKind>{platform::UndoKind::BlockIndent});
+    // Setting the text was a step of its own.
+    QCOMPARE(memo->undoKinds(), (QList<platform::UndoKind>{platform::UndoKind::BlockIndent, platform::UndoKind::Replace}));
     memo->Undo();
     QCOMPARE(memo->Lines().text(), QStringLiteral("a\n\nb"));
-    QVERIFY(!memo->CanUndo());
+    QCOMPARE(memo->undoKinds(), QList<platform::UndoKind>{platform::UndoKind::Replace});
 }
 
 void TestStructure::wordWrapSwitch()
