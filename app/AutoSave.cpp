@@ -270,7 +270,7 @@ void AutoSave::recover()
         if (!lock->tryLock(0))
             continue;
         m_claimed << session;
-        m_claimedLocks << lock;
+        m_claimedLocks.insert(session, lock);
         const QString index = session + QLatin1Char('/') + IndexName;
         if (!QFileInfo::exists(index))
             continue;
@@ -281,7 +281,7 @@ void AutoSave::recover()
         } catch (const std::exception& e) {
             // Left as it is for the user to look at.
             m_claimed.removeLast();
-            m_claimedLocks.removeLast();
+            m_claimedLocks.remove(session);
             handleException(&m_form, e);
         }
     }
@@ -320,6 +320,7 @@ void AutoSave::recover()
             doc->editor()->SetFocus();
         }
         if (failed.isEmpty()) {
+            m_claimedLocks.remove(f.session);
             QDir(f.session).removeRecursively();
             m_claimed.removeAll(f.session);
         } else {
@@ -338,10 +339,10 @@ void AutoSave::shutdown()
 {
     m_form.AutoSaveCounter->stop();
     m_writer.waitForDone();
+    m_claimedLocks.clear();
     for (const QString& session : std::as_const(m_claimed))
         QDir(session).removeRecursively();
     m_claimed.clear();
-    m_claimedLocks.clear();
     if (!m_session.isEmpty()) {
         m_lock.reset();
         QDir(m_session).removeRecursively();

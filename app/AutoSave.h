@@ -64,7 +64,7 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     // Sessions of earlier runs claimed at start, deleted at a normal exit.
     QStringList m_claimed;
-    QList<std::shared_ptr<QLockFile>> m_claimedLocks;
+    QHash<QString, std::shared_ptr<QLockFile>> m_claimedLocks;
     QThreadPool m_writer;
     bool m_reported = false;
 };

@@ -64,7 +64,10 @@ QString FileCommands::chooseFileToOpen()
     if (name.isEmpty())
         return QString();
     const QFileInfo info(name);
-    if (info.exists() && !info.isWritable()) {
+    // No write bit at all is the read-only attribute; a file the user cannot write is as good as one.
+    const bool readOnly = !(info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther))
+        || !info.isWritable();
+    if (info.exists() && readOnly) {
         prompts().beep();
         const auto answer = prompts().message(
             Prompts::Kind::Warning,

@@ -14,6 +14,7 @@
 #include "settings/SettingsStore.h"
 #include "support/TestEnvironment.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTabWidget>
 #include <QTimer>
@@ -65,6 +66,16 @@ void whenModal(std::function<void(T*)> act)
         }
     });
     timer->start();
+}
+
+// Runs a command as the user would once the command state caught up.
+inline void run(TMainForm& form, Cmd cmd)
+{
+    form.UpdateMainMenu();
+    form.EditorTimerTimer();
+    QAction* action = form.commands().action(cmd);
+    QVERIFY2(action->isEnabled(), action->objectName().toUtf8().constData());
+    action->trigger();
 }
 
 inline QString tabText(TMainForm& form, int index)

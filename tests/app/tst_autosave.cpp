@@ -101,7 +101,7 @@ void TestAutoSave::recoveryAfterKill()
     const QString file = env->writeFile("site/page.html", "<P>saved");
     auto form = startForm();
     env->prompts.answer(file);
-    form->commands().action(Cmd::FileOpen)->trigger();
+    run(*form, Cmd::FileOpen);
     typeInto(*form, "edited ");
     form->CreateNewTab(true);
     form->CreateNewTab(true);
@@ -128,7 +128,7 @@ void TestAutoSave::recoveryAfterKill()
 
     // The restored document saves to its own file.
     form->PageControl1->setCurrentIndex(0);
-    form->commands().action(Cmd::FileSave)->trigger();
+    run(*form, Cmd::FileSave);
     QCOMPARE(readFile(file), QByteArray("edited <P>saved"));
 }
 
@@ -178,7 +178,7 @@ void TestAutoSave::copiesFollowTheDocuments()
 
     // Saved: the copy goes.
     env->prompts.answer(env->path("a.html"));
-    form->commands().action(Cmd::FileSave)->trigger();
+    run(*form, Cmd::FileSave);
     tick(*form);
     QVERIFY(!QFile::exists(session + "/1.sav"));
     QCOMPARE(readFile(session + "/AutoSave.SAV"), QByteArray());
@@ -189,7 +189,7 @@ void TestAutoSave::copiesFollowTheDocuments()
     tick(*form);
     QVERIFY(QFile::exists(session + "/2.sav"));
     env->prompts.answer(int(Prompts::No));
-    form->commands().action(Cmd::FileClose)->trigger();
+    run(*form, Cmd::FileClose);
     autoSaveOf(*form)->flush();
     QVERIFY(!QFile::exists(session + "/2.sav"));
 

@@ -64,7 +64,6 @@ private:
         typeInto(form, text);
         return form.activeDocument();
     }
-    void trigger(TMainForm& form, Cmd cmd) { form.commands().action(cmd)->trigger(); }
 
     std::unique_ptr<TestEnvironment> env;
     QStringList reports;
@@ -97,7 +96,7 @@ void TestFileCommands::openReusesEmptyFirstDocument()
     form->CreateNewTab(true);
     QCOMPARE(tabText(*form, 0), QStringLiteral("Untitled 1"));
     env->prompts.answer(file);
-    trigger(*form, Cmd::FileOpen);
+    run(*form, Cmd::FileOpen);
     QCOMPARE(form->PageControl1->count(), 1);
     QCOMPARE(tabText(*form, 0), file);
     QCOMPARE(form->activeEditor()->Lines().text(), QStringLiteral("<P>index"));
@@ -112,7 +111,7 @@ void TestFileCommands::openReusesEmptyFirstDocument()
 void TestFileCommands::openWritesDefaultFileTypes()
 {
     auto form = startForm();
-    trigger(*form, Cmd::FileOpen); // cancelled
+    run(*form, Cmd::FileOpen); // cancelled
     QCOMPARE(env->prompts.asked.size(), 1);
     QCOMPARE(env->prompts.asked[0].dialog, QStringLiteral("openFile"));
     QCOMPARE(env->prompts.asked[0].text, QStringLiteral("Tavrel Edit"));
@@ -126,7 +125,7 @@ void TestFileCommands::openWritesDefaultFileTypes()
     QCOMPARE(form->PageControl1->count(), 0);
 
     // The second time the stored list is the filter, with "*.*" not repeated.
-    trigger(*form, Cmd::FileOpen);
+    run(*form, Cmd::FileOpen);
     QCOMPARE(env->prompts.asked[1].filter,
              QStringLiteral("*.html|*.html|*.htm|*.htm|*.shtml|*.shtml|*.shtm|*.shtm|*.asp|*.asp|*.java|*.java|"
                             "*.js|*.js|*.txt|*.txt|*.*|*.*|"));
@@ -135,13 +134,11 @@ void TestFileCommands::openWritesDefaultFileTypes()
 void TestFileCommands::readOnlyAnsweredNo()
 {
     const QString file = env->writeFile("locked.html", "<P>locked");
-    QFile::setPermissions(file, QFileDevice::ReadOwner);
-    if (QFileInfo(file).isWritable())
-        QSKIP("running as a user who can write any file");
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
     auto form = startForm();
     env->prompts.answer(file);
     env->prompts.answer(int(Prompts::No));
-    trigger(*form, Cmd::FileOpen);
+    run(*form, Cmd::FileOpen);
     QCOMPARE(env->prompts.messages(),
              QStringList{"File: " + file + " is read-only, do you still want to open?\n"
                          "Note: If you do open this file, you may get errors when saving."});
@@ -154,14 +151,14 @@ void TestFileCommands::alreadyOpenAnsweredNo()
     const QString file = env->writeFile("page.html", "<P>page");
     auto form = startForm();
     env->prompts.answer(file);
-    trigger(*form, Cmd::FileOpen);
+    run(*form, Cmd::FileOpen);
     form->CreateNewTab(true);
     typeInto(*form, "x");
 
     // Yes goes back to the open tab.
     env->prompts.answer(file);
     env->prompts.answer(int(Prompts::Yes));
-    trigger(*form, Cmd::FileOpen);
+    run(*form, Cmd::FileOpen);
     QCOMPARE(form->PageControl1->count(), 2);
     QCOMPARE(form->PageControl1->currentIndex(), 0);
     QCOMPARE(env->prompts.messages().last(),
@@ -171,7 +168,7 @@ void TestFileCommands::alreadyOpenAnsweredNo()
     // No opens it a second time.
     env->prompts.answer(file);
     env->prompts.answer(int(Prompts::No));
-    trigger(*form, Cmd::FileOpen);
+    run(*form, Cmd::FileOpen);
     QCOMPARE(form->PageControl1->count(), 3);
     QCOMPARE(tabText(*form, 2), file);
     QCOMPARE(form->activeEditor()->Lines().text(), QStringLiteral("<P>page"));
@@ -184,7 +181,7 @@ void TestFileCommands::saveUntitledSuggestsTitle()
     const QString target = env->path("site/mypage");
     QDir().mkpath(env->path("site"));
     env->prompts.answer(target);
-    trigger(*form, Cmd::FileSave);
+    run(*form, Cmd::FileSave);
     const auto& asked = env->prompts.asked.last();
     QCOMPARE(asked.dialog, QStringLiteral("saveFile"));
     QCOMPARE(asked.text, QStringLiteral("Save Current Document"));
@@ -202,17 +199,17 @@ void TestFileCommands::saveUntitledSuggestsTitle()
     // A folder named "Untitled" makes the document look unsaved: the dialog comes again.
     QDir().mkpath(env->path("Untitled"));
     env->prompts.answer(env->path("Untitled/a.html"));
-    trigger(*form, Cmd::FileSaveAs);
+    run(*form, Cmd::FileSaveAs);
     typeInto(*form, "y");
     const int before = env->prompts.asked.size();
-    trigger(*form, Cmd::FileSave);
+    run(*form, Cmd::FileSave);
     QCOMPARE(env->prompts.asked.size(), before + 1);
     QCOMPARE(env->prompts.asked.last().dialog, QStringLiteral("saveFile"));
 
     // SmartSave off: no suggestion.
     setConfig("Saving", "SmartSave", "False");
     newDocument(*form, "<title>Other</title>");
-    trigger(*form, Cmd::FileSave);
+    run(*form, Cmd::FileSave);
     QCOMPARE(env->prompts.asked.last().dir, form->DocumentsDir);
 }
 
@@ -221,11 +218,11 @@ void TestFileCommands::saveKeepsUndoHistory()
     const QString file = env->writeFile("u.html", "");
     auto form = startForm();
     env->prompts.answer(file);
-    trigger(*form, Cmd::FileOpen);
+    run(*form, Cmd::FileOpen);
     typeInto(*form, "ab");
     QVERIFY(form->activeEditor()->CanUndo());
     const auto kinds = form->activeEditor()->undoKinds();
-    trigger(*form, Cmd::FileSave);
+    run(*form, Cmd::FileSave);
     QCOMPARE(readFile(file), QByteArray("ab"));
     QCOMPARE(form->activeEditor()->undoKinds(), kinds);
     form->activeEditor()->Undo();
@@ -239,21 +236,21 @@ void TestFileCommands::backupBesideDocument()
     auto form = startForm();
     QVERIFY(form->BackupEnabled);
     env->prompts.answer(file);
-    trigger(*form, Cmd::FileOpen);
+    run(*form, Cmd::FileOpen);
     typeInto(*form, "new ");
-    trigger(*form, Cmd::FileSave);
+    run(*form, Cmd::FileSave);
     QCOMPARE(readFile(file), QByteArray("new old"));
     QCOMPARE(readFile(env->path("Web/index.html.bak")), QByteArray("new old"));
     QVERIFY(!QFile::exists(env->path("work/index.html.bak")));
 
     // Save As: the fixed extension, beside the new file.
     env->prompts.answer(env->path("Web/copy.html"));
-    trigger(*form, Cmd::FileSaveAs);
+    run(*form, Cmd::FileSaveAs);
     QCOMPARE(readFile(env->path("Web/copy.html.BAK")), QByteArray("new old"));
     // A first save writes no backup.
     newDocument(*form, "fresh");
     env->prompts.answer(env->path("Web/fresh.html"));
-    trigger(*form, Cmd::FileSave);
+    run(*form, Cmd::FileSave);
     QVERIFY(!QFile::exists(env->path("Web/fresh.html.bak")));
 }
 
@@ -262,7 +259,7 @@ void TestFileCommands::failedSaveKeepsOldFile()
     const QString file = env->writeFile("disk/keep.html", "old text");
     auto form = startForm();
     env->prompts.answer(file);
-    trigger(*form, Cmd::FileOpen);
+    run(*form, Cmd::FileOpen);
     typeInto(*form, QString(3000, 'n'));
     // A file size limit makes the write stop half-way, as a full disk does.
     struct rlimit old {};
@@ -290,7 +287,7 @@ void TestFileCommands::failedSaveKeepsOldFile()
     // Through the command the error is reported and the document stays changed.
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     signal(SIGXFSZ, SIG_IGN);
-    form->commands().action(Cmd::FileSave)->trigger();
+    run(*form, Cmd::FileSave);
     QCOMPARE(reports.size(), 1);
     setrlimit(RLIMIT_FSIZE, &old);
     signal(SIGXFSZ, oldHandler);
@@ -312,9 +309,9 @@ void TestFileCommands::encodingsRoundTrip()
     const QString file = env->writeFile("enc.html", bytes);
     auto form = startForm();
     env->prompts.answer(file);
-    trigger(*form, Cmd::FileOpen);
+    run(*form, Cmd::FileOpen);
     form->activeDocument()->setClean(false);
-    trigger(*form, Cmd::FileSave);
+    run(*form, Cmd::FileSave);
     QCOMPARE(readFile(file), bytes);
 }
 
@@ -327,7 +324,7 @@ void TestFileCommands::closeAllCancelledAtSecond()
     form->PageControl1->setCurrentIndex(0);
     env->prompts.answer(int(Prompts::No));
     env->prompts.answer(int(Prompts::Cancel));
-    trigger(*form, Cmd::FileCloseAll);
+    run(*form, Cmd::FileCloseAll);
     QCOMPARE(env->prompts.messages(),
              (QStringList{"Untitled 1 has changed, do you wish to save?", "Untitled 2 has changed, do you wish to save?"}));
     QCOMPARE(env->prompts.asked[0].kind, Prompts::Kind::Information);
@@ -336,7 +333,7 @@ void TestFileCommands::closeAllCancelledAtSecond()
     QCOMPARE(tabText(*form, 1), QStringLiteral("Untitled 3"));
 
     // Answered No throughout, every tab goes.
-    trigger(*form, Cmd::FileCloseAll);
+    run(*form, Cmd::FileCloseAll);
     QCOMPARE(form->PageControl1->count(), 0);
 }
 
@@ -347,7 +344,7 @@ void TestFileCommands::saveAllSavesEachToItsOwnFile()
     auto form = startForm();
     for (const QString& f : {a, b}) {
         env->prompts.answer(f);
-        trigger(*form, Cmd::FileOpen);
+        run(*form, Cmd::FileOpen);
         typeInto(*form, f.endsWith(QLatin1String("a.html")) ? "1" : "2");
     }
     newDocument(*form, "three");
@@ -356,7 +353,7 @@ void TestFileCommands::saveAllSavesEachToItsOwnFile()
     env->prompts.answer(env->path("c.html"));
     env->prompts.answer(int(Prompts::No));
     form->PageControl1->setCurrentIndex(0);
-    trigger(*form, Cmd::BtnSaveAll);
+    run(*form, Cmd::BtnSaveAll);
     QCOMPARE(readFile(a), QByteArray("1A"));
     QCOMPARE(readFile(b), QByteArray("2B"));
     QCOMPARE(readFile(env->path("c.html")), QByteArray("three"));
@@ -374,12 +371,12 @@ void TestFileCommands::insertPutsFileAtCaret()
     const QString file = env->writeFile("part.txt", QByteArray(300, 'x') + "\r\nend");
     auto form = startForm();
     env->prompts.answer(file);
-    trigger(*form, Cmd::FileInsert); // no tab open: a new document takes it
+    FileCommands::of(*form)->Insert(); // no tab open: a new document takes it
     QCOMPARE(form->PageControl1->count(), 1);
     QCOMPARE(form->activeEditor()->Lines().text(), QString(300, 'x') + "\nend\n");
 
     env->prompts.answer(env->path("missing.txt"));
-    trigger(*form, Cmd::FileInsert);
+    run(*form, Cmd::FileInsert);
     QCOMPARE(env->prompts.messages().last(),
              "There was an error opening file: [" + env->path("missing.txt") + "]");
 }
@@ -406,7 +403,7 @@ void TestFileCommands::saveAsRtf()
     doc->setClean(false);
     form->activeEditor()->SetSelection(1, 2);
     env->prompts.answer(env->path(chosen));
-    trigger(*form, Cmd::FileSaveRTF);
+    run(*form, Cmd::FileSaveRTF);
     QCOMPARE(env->prompts.asked.last().filter, QStringLiteral("RTF File|*.RTF"));
     const QByteArray rtf = readFile(env->path(written));
     QVERIFY(rtf.startsWith("{\\rtf1"));
@@ -438,7 +435,7 @@ void TestFileCommands::printToPdf()
     newDocument(*form, "<P>Printed words</P>");
     const QString pdf = env->path("out.pdf");
     platform::setPrintToPdf(pdf);
-    trigger(*form, Cmd::FilePrint);
+    run(*form, Cmd::FilePrint);
     QCOMPARE(env->prompts.messages(), QStringList());
     QProcess p;
     p.start("pdftotext", {"-layout", pdf, "-"});
@@ -454,13 +451,13 @@ void TestFileCommands::printMessages()
 {
     auto form = startForm();
     form->CreateNewTab(true);
-    trigger(*form, Cmd::FilePrint);
+    run(*form, Cmd::FilePrint);
     QCOMPARE(env->prompts.messages(),
              QStringList{"There is no text in the current page, select a page which has some HTML code on."});
     typeInto(*form, "x");
     // A PDF that cannot be written stands for a printer that fails.
     platform::setPrintToPdf(env->path("no/such/folder/out.pdf"));
-    trigger(*form, Cmd::FilePrint);
+    run(*form, Cmd::FilePrint);
     QCOMPARE(env->prompts.messages().last(), QStringLiteral("An error occured when trying to print the current page."));
     QCOMPARE(env->prompts.beeps, 2);
 }
@@ -490,7 +487,7 @@ void TestFileCommands::exitDialog()
     auto form = startForm();
     for (const QString& f : {a, b}) {
         env->prompts.answer(f);
-        form->commands().action(Cmd::FileOpen)->trigger();
+        run(*form, Cmd::FileOpen);
         typeInto(*form, f.endsWith(QLatin1String("a.html")) ? "a" : "b");
     }
     form->CreateNewTab(true); // unchanged: not listed

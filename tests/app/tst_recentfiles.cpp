@@ -159,7 +159,7 @@ void TestRecentFiles::missingRecentFile()
     QCOMPARE(form->PageControl1->count(), 1);
     QCOMPARE(tabText(*form, 0), gone);
     typeInto(*form, "made");
-    form->commands().action(Cmd::FileSave)->trigger();
+    run(*form, Cmd::FileSave);
     QCOMPARE(readFile(gone), QByteArray("made"));
 }
 
