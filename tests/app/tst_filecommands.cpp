@@ -186,8 +186,8 @@ void TestFileCommands::saveUntitledSuggestsTitle()
     QCOMPARE(asked.dialog, QStringLiteral("saveFile"));
     QCOMPARE(asked.text, QStringLiteral("Save Current Document"));
     QVERIFY2(asked.dir.endsWith(QLatin1String("/MyPage")), qPrintable(asked.dir));
-    // The default document type is added to a name without one.
-    const QString saved = env->path("site/mypage.html");
+    // The default document type (".HTML" before any is stored) is added to a name without one.
+    const QString saved = env->path("site/mypage.HTML");
     QCOMPARE(readFile(saved), QByteArray("<title>My Page</title>"));
     QCOMPARE(tabText(*form, 0), saved);
     QVERIFY(doc->isClean());
@@ -260,7 +260,8 @@ void TestFileCommands::failedSaveKeepsOldFile()
     auto form = startForm();
     env->prompts.answer(file);
     run(*form, Cmd::FileOpen);
-    typeInto(*form, QString(3000, 'n'));
+    form->activeEditor()->Lines().setText(QString(5000, 'n'));
+    form->activeDocument()->setClean(false);
     // A file size limit makes the write stop half-way, as a full disk does.
     struct rlimit old {};
     getrlimit(RLIMIT_FSIZE, &old);
