@@ -27,6 +27,9 @@ void appendEscaped(QByteArray& out, const QString& text)
             out += char(u);
         } else if (u < 0x20) {
             continue;
+        } else if (u >= 0xA0 && u <= 0xFF) {
+            // Latin-1 letters are the same bytes in the document's code page.
+            out += "\\'" + QByteArray::number(u, 16);
         } else {
             // RTF takes the UTF-16 unit as a signed 16-bit number, then a fallback character.
             out += "\\u" + QByteArray::number(qint16(u)) + '?';
