@@ -54,8 +54,8 @@ void TestAppLogic::canonicalPaths()
     QDir::setCurrent(env.path("docs"));
     // Relative, through a symbolic link and with "..": all name the same file.
     const QStringList files = ::commandLineFiles({"page.html", env.path("link/../docs/./page.html"), env.path("link/page.html")});
-    const QString canonical = QFileInfo(file).canonicalFilePath();
-    QCOMPARE(files, QStringList({canonical, canonical, canonical}));
+    QCOMPARE(file, env.path("docs/page.html"));
+    QCOMPARE(files, QStringList({file, file, file}));
     // A missing file keeps an absolute, cleaned path so it can be reported.
     QCOMPARE(::commandLineFiles({"gone/../missing.html"}), QStringList{env.path("docs/missing.html")});
 }

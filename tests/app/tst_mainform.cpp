@@ -156,7 +156,7 @@ void TestMainForm::firstStartOnEmptyRegistry()
     QVERIFY(form->commands().action(Cmd::ViewColourBar)->isChecked());
     QVERIFY(!form->commands().action(Cmd::TbFont)->isChecked());
     QCOMPARE(config("Editor", "FirstRun"), QStringLiteral("NO"));
-    QCOMPARE(config("Version", "Current Version"), platform::fileVersion());
+    QCOMPARE(config("Version", "Current Version"), QStringLiteral("1.0.0")); // the project's version
     QCOMPARE(form->windowTitle(), QStringLiteral("Tavrel Edit Professional Beta Version 1.00S"));
     // No new document: the only tab is the shipped history page.
     QCOMPARE(form->PageControl1->count(), 1);
@@ -327,13 +327,13 @@ void TestMainForm::minimiseSwitchInCapitals()
 
 void TestMainForm::twoCommandLineFiles()
 {
-    const QString a = env->writeFile("work/a.html", "<P>first");
-    const QString b = env->writeFile("work/sub/b.html", "<P>second\r\nline");
+    env->writeFile("work/a.html", "<P>first");
+    env->writeFile("work/sub/b.html", "<P>second\r\nline");
     auto form = started({"a.html", "sub/../sub/b.html", "/automation"});
     QCOMPARE(form->PageControl1->count(), 2);
     QCOMPARE(form->PageControl1->currentIndex(), 1);
-    QCOMPARE(form->PageControl1->tabText(0), QFileInfo(a).canonicalFilePath());
-    QCOMPARE(form->PageControl1->tabText(1), QFileInfo(b).canonicalFilePath());
+    QCOMPARE(form->PageControl1->tabText(0), env->root() + "/work/a.html");
+    QCOMPARE(form->PageControl1->tabText(1), env->root() + "/work/sub/b.html");
     QCOMPARE(form->documentAt(0)->editor()->Lines().text(), QStringLiteral("<P>first"));
     QCOMPARE(form->documentAt(1)->editor()->Lines().text(), QStringLiteral("<P>second\r\nline"));
     QVERIFY(form->documentAt(0)->isClean());
@@ -350,7 +350,7 @@ void TestMainForm::missingCommandLineFile()
     // No tab was made for the missing file.
     QCOMPARE(form->PageControl1->count(), 1);
     QCOMPARE(form->activeEditor()->Lines().text(), QStringLiteral("here"));
-    QCOMPARE(form->PageControl1->tabText(0), QFileInfo(env->path("work/there.html")).canonicalFilePath());
+    QCOMPARE(form->PageControl1->tabText(0), env->root() + "/work/there.html");
 }
 
 void TestMainForm::commandLineFileIntoEmptyDocument()
@@ -590,7 +590,7 @@ void TestMainForm::untitledNumberAfterDrop()
     form->PageControl1->setCurrentIndex(0);                      // the empty "Untitled 1"
     form->openDroppedFiles({QUrl::fromLocalFile(file)});
     QCOMPARE(form->PageControl1->count(), 2);
-    QCOMPARE(form->PageControl1->tabText(0), QFileInfo(file).canonicalFilePath());
+    QCOMPARE(form->PageControl1->tabText(0), env->root() + "/work/dropped.html");
     form->CreateNewTab(true);
     QCOMPARE(form->PageControl1->tabText(1), QStringLiteral("Untitled 2"));
     QCOMPARE(form->PageControl1->tabText(2), QStringLiteral("Untitled 3"));
@@ -1206,7 +1206,7 @@ void TestMainForm::droppedFiles()
     QVERIFY(form->acceptDrops());
     form->openDroppedFiles({QUrl::fromLocalFile(a), QUrl::fromLocalFile(env->path("work/none.html"))});
     QCOMPARE(form->PageControl1->count(), 1);
-    QCOMPARE(form->PageControl1->tabText(0), QFileInfo(a).canonicalFilePath());
+    QCOMPARE(form->PageControl1->tabText(0), env->root() + "/work/drop a.html");
     QCOMPARE(form->activeEditor()->Lines().text(), QStringLiteral("dropped"));
     QVERIFY(!form->activeEditor()->Modified());
     QCOMPARE(reports.size(), 1); // the missing one

@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QTest>
 
-TestEnvironment::TestEnvironment()
+TestEnvironment::TestEnvironment() : m_root(QFileInfo(m_dir.path()).canonicalFilePath())
 {
     m_oldCwd = QDir::currentPath();
     m_oldConfig = qgetenv("XDG_CONFIG_HOME");
@@ -32,7 +32,7 @@ TestEnvironment::~TestEnvironment()
 
 QString TestEnvironment::path(const QString& relative) const
 {
-    return m_dir.path() + QLatin1Char('/') + relative;
+    return m_root + QLatin1Char('/') + relative;
 }
 
 QString TestEnvironment::writeFile(const QString& relative, const QByteArray& content) const

@@ -27,7 +27,9 @@ public:
     TestEnvironment(const TestEnvironment&) = delete;
     TestEnvironment& operator=(const TestEnvironment&) = delete;
 
-    QString root() const { return m_dir.path(); }
+    // The folder as the file system spells it (no symbolic links), so tests can
+    // write the full path of a file they made by hand.
+    QString root() const { return m_root; }
     // A path below the test's folder.
     QString path(const QString& relative) const;
     // Writes a file below the test's folder (creating folders) and returns its path.
@@ -39,6 +41,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QString m_root;
     QString m_oldCwd;
     QByteArray m_oldConfig, m_oldData;
 };
