@@ -287,21 +287,67 @@ bool TSyntaxMemo::Private::lineIsAscii(qint64 line) const
     return lineStart(line + 1) - lineStart(line) == lineIndex(line + 1) - lineIndex(line);
 }
 
+namespace {
+
+// UTF-16 units of UTF-8 bytes: each character starts with a non-continuation
+// byte, and four-byte ones take two units. Adds up over any split of the bytes.
+qint64 countUnits(const unsigned char* bytes, qint64 size)
+{
+    qint64 units = 0;
+    for (qint64 i = 0; i < size; ++i)
+        units += ((bytes[i] & 0xC0) != 0x80) + (bytes[i] >= 0xF0);
+    return units;
+}
+
+} // namespace
+
+const unsigned char* TSyntaxMemo::Private::bytesAt(qint64 from, qint64 to) const
+{
+    return reinterpret_cast<const unsigned char*>(send(QsciScintillaBase::SCI_GETRANGEPOINTER, from, to - from));
+}
+
+// The marks of a line, kept up to at least the given byte of it.
+const std::vector<qint64>& TSyntaxMemo::Private::marksUpTo(qint64 start, qint64 end, qint64 upTo) const
+{
+    if (marks.start != start) {
+        marks.start = start;
+        marks.units.assign(1, 0);
+    }
+    while (start + qint64(marks.units.size()) * MarkStep <= qMin(upTo, end)) {
+        const qint64 from = start + qint64(marks.units.size() - 1) * MarkStep;
+        marks.units.push_back(marks.units.back() + countUnits(bytesAt(from, from + MarkStep), MarkStep));
+    }
+    return marks.units;
+}
+
+void TSyntaxMemo::Private::forgetMarksFrom(qint64 position)
+{
+    if (marks.start < 0)
+        return;
+    if (position < marks.start) {
+        marks.start = -1;
+        return;
+    }
+    // A mark stays while the bytes before it stay.
+    const auto keep = std::size_t((position - marks.start) / MarkStep + 1);
+    if (marks.units.size() > keep)
+        marks.units.resize(keep);
+}
+
 qint64 TSyntaxMemo::Private::offsetOf(qint64 position) const
 {
     position = qBound<qint64>(0, position, length());
     const qint64 line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, position);
     const qint64 start = lineStart(line);
-    if (lineIsAscii(line) || position == start)
+    if (position == start || lineIsAscii(line))
         return lineIndex(line) + (position - start);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(send(QsciScintillaBase::SCI_GETRANGEPOINTER, start, position - start));
-    if (!bytes)
-        return lineIndex(line) + send(QsciScintillaBase::SCI_COUNTCODEUNITS, start, position);
-    // Each character starts with a non-continuation byte; four-byte ones take two units.
-    qint64 units = 0;
-    for (qint64 i = 0; i < position - start; ++i)
-        units += ((bytes[i] & 0xC0) != 0x80) + (bytes[i] >= 0xF0);
-    return lineIndex(line) + units;
+    if (position - start < MarkStep)
+        return lineIndex(line) + countUnits(bytesAt(start, position), position - start);
+    // A long line: count from the last mark before the position.
+    const std::vector<qint64>& units = marksUpTo(start, lineStart(line + 1), position);
+    const qint64 k = (position - start) / MarkStep;
+    const qint64 from = start + k * MarkStep;
+    return lineIndex(line) + units[std::size_t(k)] + countUnits(bytesAt(from, position), position - from);
 }
 
 qint64 TSyntaxMemo::Private::positionOf(qint64 offset) const
@@ -318,20 +364,36 @@ qint64 TSyntaxMemo::Private::positionOf(qint64 offset) const
         return end;
     if (lineIsAscii(line))
         return start + within;
-    // Walk the line's UTF-8 bytes: the control's own relative-position message
-    // is far slower than this on big documents.
-    const auto* bytes = reinterpret_cast<const unsigned char*>(send(QsciScintillaBase::SCI_GETRANGEPOINTER, start, end - start));
+    // Walk the line's UTF-8 bytes (from the last mark before the offset on a
+    // long line): the control's own relative-position message walks from the
+    // line start and is far slower.
+    qint64 from = start;
+    qint64 units = 0;
+    if (end - start >= MarkStep) {
+        // Marks until one lies past the offset.
+        const qint64 next = lineStart(line + 1);
+        const std::vector<qint64>* built = &marksUpTo(start, next, start + within);
+        while (built->back() <= within && start + qint64(built->size()) * MarkStep <= next)
+            built = &marksUpTo(start, next, start + qint64(built->size()) * MarkStep);
+        const std::vector<qint64>& marksOfLine = *built;
+        const auto k = std::size_t(std::upper_bound(marksOfLine.begin(), marksOfLine.end(), within) - marksOfLine.begin() - 1);
+        from = start + qint64(k) * MarkStep;
+        units = marksOfLine[k];
+    }
+    const unsigned char* bytes = bytesAt(from, end);
     if (!bytes)
         return end;
-    qint64 units = 0;
     qint64 i = 0;
-    while (i < end - start && units < within) {
+    // A mark may fall inside a character, whose units were counted before it.
+    while (i < end - from && (bytes[i] & 0xC0) == 0x80)
+        ++i;
+    while (i < end - from && units < within) {
         const unsigned char lead = bytes[i];
         const int size = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
         units += size == 4 ? 2 : 1;
         i += size;
     }
-    return start + qMin(i, end - start);
+    return from + qMin(i, end - from);
 }
 
 QString TSyntaxMemo::Private::textOf(QByteArrayView utf8)
@@ -474,12 +536,14 @@ void TSyntaxMemo::Private::autoReplaceBeforeCaret()
     send(QsciScintillaBase::SCI_SETEMPTYSELECTION, after);
 }
 
-void TSyntaxMemo::Private::onModified(int type)
+void TSyntaxMemo::Private::onModified(int type, qint64 position)
 {
     const int before = QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
     const int after = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
     if (!(type & (before | after)))
         return;
+    if (type & before)
+        forgetMarksFrom(position);
     soleEmptyLine = false;
     if (detachDepth > 0) {
         changedWhileDetached = true;
@@ -576,7 +640,7 @@ TSyntaxMemo::TSyntaxMemo(QWidget* parent) : QWidget(parent), d(std::make_unique<
     }
 
     connect(d->sci, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int, int type, const char*, int, int, int, int, int, int, int) { d->onModified(type); });
+            [this](int position, int type, const char*, int, int, int, int, int, int, int) { d->onModified(type, position); });
     connect(d->sci, &QsciScintilla::textChanged, this, &TSyntaxMemo::textChanged);
     connect(d->sci, &QsciScintilla::linesChanged, this, [this] { d->updateNumberMargin(); });
     connect(d->sci, &QsciScintilla::marginClicked, this, [this](int margin, int line, Qt::KeyboardModifiers) {

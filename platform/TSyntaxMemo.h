@@ -44,8 +44,13 @@ public:
     // No repaint between begin and end; calls nest.
     void beginUpdate();
     void endUpdate();
-    // Replaces the text with the file's; detects its encoding (BOM, else UTF-8
-    // when valid, else Windows-1252) and line break. Raises FileError.
+    // Replaces the text with the file's and empties the undo history. The
+    // encoding is the one a byte order mark names, else UTF-8, as long as the
+    // bytes are valid in it; otherwise Windows-1252, which holds any bytes. So
+    // every file saves back byte for byte when nothing was edited. The line
+    // break is the one ending the first line; the text keeps all its breaks
+    // as they are. Raises FileError: when the file cannot be opened the
+    // document stays as it was; when reading fails half way it is left empty.
     void loadFromFile(const QString& path);
     // Writes the text in the document's encoding, replacing the file atomically.
     // A Windows-1252 document holding a character that code page lacks is
@@ -60,7 +65,9 @@ private:
 
 // The document editor: a QsciScintilla with the HTML lexer behind the
 // operations the program relies on. Offsets are character offsets (UTF-16
-// code units) from the start of the text; a CR LF pair counts two.
+// code units) from the start of the text; a CR LF pair counts two, and an
+// offset between its CR and LF stands before the pair. Converting offsets
+// uses the control's line index, so it costs the same anywhere in the text.
 //
 // The context menu: with the default policy the editor shows its standard
 // menu; set Qt::CustomContextMenu on this widget to show your own.
@@ -168,6 +175,12 @@ public:
     QsciScintilla* editor() const;
 
 Q_SIGNALS:
+    // Emitted after every change of the text, whatever made it: keys, the
+    // clipboard and the middle-button paste, input methods, drag and drop,
+    // ReplaceSelection and the other operations, undo and redo, Lines() and
+    // loading. It comes from the control's own modification notice, so a
+    // change made directly on editor() is announced too. Handlers may read the
+    // text; they should not assume a user typed (loading emits it as well).
     void textChanged();
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
     void keyUp(int key, Qt::KeyboardModifiers modifiers);

@@ -8,6 +8,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -87,6 +88,19 @@ struct TSyntaxMemo::Private {
     bool lineIsAscii(qint64 line) const;
     qint64 offsetOf(qint64 position) const;
     qint64 positionOf(qint64 offset) const;
+    const unsigned char* bytesAt(qint64 from, qint64 to) const;
+
+    // Long lines keep marks every MarkStep bytes with the UTF-16 units before
+    // each, so offsets on them never walk the whole line. One line at a time;
+    // a change drops the marks after it.
+    static constexpr qint64 MarkStep = 1 << 16;
+    struct LineMarks {
+        qint64 start = -1;
+        std::vector<qint64> units;
+    };
+    const std::vector<qint64>& marksUpTo(qint64 start, qint64 end, qint64 upTo) const;
+    void forgetMarksFrom(qint64 position);
+    mutable LineMarks marks;
 
     // Replaces a byte range by the text in the document's line breaks, as one
     // undo step of the kind; returns the position after the new text.
@@ -105,7 +119,7 @@ struct TSyntaxMemo::Private {
     bool selectionSpansLines() const;
     UndoKind currentKind() const;
     void autoReplaceBeforeCaret();
-    void onModified(int type);
+    void onModified(int type, qint64 position);
     void updateNumberMargin();
     void applyFont();
 

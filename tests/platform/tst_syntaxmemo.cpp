@@ -107,6 +107,7 @@ private Q_SLOTS:
     void loadSave_data();
     void loadSave();
     void largeDocumentOffsets();
+    void longLineOffsets();
     void largeFileRoundTrip_data();
     void largeFileRoundTrip();
     void loadReplacesDocument();
@@ -500,6 +501,42 @@ void TestSyntaxMemo::largeDocumentOffsets()
     memo.SetSelection(n - 50, n);
     QCOMPARE(memo.SelectedText(), text.right(50));
     QCOMPARE(memo.Lines().at(longLine), text.mid(starts[longLine], starts[longLine + 1] - starts[longLine]).trimmed());
+}
+
+void TestSyntaxMemo::longLineOffsets()
+{
+    // One line of a megabyte and more, characters of one to four bytes mixed.
+    QString text;
+    const QString pieces[] = {QStringLiteral("<A>"), QStringLiteral("\u00E9"), QStringLiteral("\u65E5\u672C"),
+                              QStringLiteral("\U0001F600"), QStringLiteral("x y")};
+    for (int i = 0; text.size() < 600'000; ++i)
+        text += pieces[(i * 7 + i / 3) % 5];
+    TSyntaxMemo memo;
+    memo.Lines().setText(text);
+    QCOMPARE(memo.Lines().count(), 1);
+
+    const auto check = [&](const QString& current) {
+        const int n = int(current.size());
+        for (int o = 1; o < n; o += 9973) {
+            const int at = current[o].isLowSurrogate() ? o - 1 : o;
+            memo.SetSelection(at, at + 1);
+            QCOMPARE(memo.SelStart(), at);
+            QCOMPARE(memo.SelectedText(), current.mid(at, current[at].isHighSurrogate() ? 2 : 1));
+        }
+        memo.SetSelection(n, n);
+        QCOMPARE(memo.SelStart(), n);
+    };
+    check(text);
+    // Changes early and late in the line: counts after them follow.
+    memo.SetSelection(1000, 1000);
+    memo.ReplaceSelection(QStringLiteral("\U0001F680\u00E9"));
+    text.insert(1000, QStringLiteral("\U0001F680\u00E9"));
+    check(text);
+    memo.SetSelection(500'000, 500'010);
+    memo.ReplaceSelection(QStringLiteral("a"));
+    text.replace(500'000, 10, QStringLiteral("a"));
+    check(text);
+    QCOMPARE(memo.Lines().text(), text);
 }
 
 void TestSyntaxMemo::largeFileRoundTrip_data()
