@@ -2,6 +2,8 @@
 
 #include "platform/TSyntaxMemo.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString SnapshotName = QStringLiteral("tavrel_searchText");
@@ -72,11 +74,83 @@ void stepPastMatch(platform::TSyntaxMemo& memo, const QString& text, bool exact)
     memo.SetSelection(caret, caret);
 }
 
+namespace {
+
+bool isBreak(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+// Replaces the matches from the last to the first, so the offsets of the
+// earlier ones stay valid, a line at a time through Lines: moving the
+// selection for every match would scroll the editor each time.
+int replaceEveryMatch(platform::TSyntaxMemo& memo, const QString& text, const QList<TextMatch>& matches,
+                      const QStringList& replacements)
+{
+    qsizetype shift = 0;
+    for (qsizetype i = matches.size() - 1; i >= 0;) {
+        const TextMatch& last = matches[i];
+        const QStringView found = QStringView(text).mid(last.start, last.length());
+        if (std::any_of(found.begin(), found.end(), isBreak)) {
+            memo.SetSelection(int(last.start), int(last.end));
+            memo.ReplaceSelection(replacements[i]);
+            shift += memo.SelStart() - last.end;
+            --i;
+            continue;
+        }
+        qsizetype lineStart = last.start;
+        while (lineStart > 0 && !isBreak(text[lineStart - 1]))
+            --lineStart;
+        qsizetype lineEnd = last.end;
+        while (lineEnd < text.size() && !isBreak(text[lineEnd]))
+            ++lineEnd;
+        // The matches on this line, none of them crossing a break.
+        qsizetype first = i;
+        while (first > 0 && matches[first - 1].start >= lineStart) {
+            const QStringView f = QStringView(text).mid(matches[first - 1].start, matches[first - 1].length());
+            if (std::any_of(f.begin(), f.end(), isBreak))
+                break;
+            --first;
+        }
+        QString line;
+        qsizetype at = lineStart;
+        for (qsizetype k = first; k <= i; ++k) {
+            line += QStringView(text).mid(at, matches[k].start - at);
+            line += replacements[k];
+            at = matches[k].end;
+        }
+        line += QStringView(text).mid(at, lineEnd - at);
+        memo.Lines().set(memo.LineFromChar(int(lineStart)), line);
+        shift += platform::convertLineBreaks(line, memo.lineBreak()).size() - (lineEnd - lineStart);
+        i = first - 1;
+    }
+    const qsizetype caret = matches.isEmpty() ? 0 : matches.last().end + shift;
+    memo.SetSelection(int(caret), int(caret));
+    return int(matches.size());
+}
+
+} // namespace
+
 int replaceAll(platform::TSyntaxMemo& memo, const QString& pattern, const QString& replacement,
                SearchOptions options, const ReplacePrompt& prompt)
 {
     options.backwards = false;
     const TextSearcher searcher(pattern, options);
+    if (!prompt) {
+        const QString text = editorText(memo);
+        QList<TextMatch> matches = searcher.findAll(text, 0);
+        QStringList replacements;
+        for (TextMatch& match : matches) {
+            replacements.append(options.regularExpression ? expandReplacement(replacement, match) : replacement);
+            match.groups.clear();
+        }
+        memo.beginUndoGroup(platform::UndoKind::Replace);
+        memo.Lines().beginUpdate();
+        const int replaced = replaceEveryMatch(memo, text, matches, replacements);
+        memo.Lines().endUpdate();
+        memo.endUndoGroup();
+        return replaced;
+    }
     // The matches are found in the text as it stands before the run; each
     // replacement shifts the later ones by the change in length.
     const QString text = editorText(memo);
@@ -84,8 +158,6 @@ int replaceAll(platform::TSyntaxMemo& memo, const QString& pattern, const QStrin
     qsizetype shift = 0;
     qsizetype caret = 0;
     memo.beginUndoGroup(platform::UndoKind::Replace);
-    if (!prompt)
-        memo.Lines().beginUpdate();
     memo.SetSelection(0, 0);
     qsizetype from = 0;
     bool allowEmpty = true;
@@ -114,8 +186,6 @@ int replaceAll(platform::TSyntaxMemo& memo, const QString& pattern, const QStrin
         allowEmpty = match.end > match.start;
     }
     memo.SetSelection(int(caret), int(caret));
-    if (!prompt)
-        memo.Lines().endUpdate();
     memo.endUndoGroup();
     return replaced;
 }

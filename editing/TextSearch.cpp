@@ -72,7 +72,7 @@ bool TextSearcher::matchesAt(QStringView text, qsizetype at) const
     return true;
 }
 
-qsizetype TextSearcher::plainForward(QStringView text, qsizetype from) const
+qsizetype TextSearcher::plainForward(QStringView text, qsizetype from, AnchorScan& next) const
 {
     const qsizetype n = m_pattern.size();
     if (n == 0 || from < 0 || from + n > text.size())
@@ -86,10 +86,9 @@ qsizetype TextSearcher::plainForward(QStringView text, qsizetype from) const
         }
         return -1;
     }
-    // next[v]: where the anchor's form v next occurs at or after scan (-1: nowhere, -2: not looked yet).
+    // A form that does not occur is looked for once, not at every search.
     const qsizetype lastScan = text.size() - n + m_anchor;
     qsizetype scan = from + m_anchor;
-    std::array<qsizetype, 2> next = {-2, -2};
     while (scan <= lastScan) {
         qsizetype best = -1;
         for (qsizetype v = 0; v < m_anchorChars.size(); ++v) {
@@ -160,13 +159,13 @@ TextMatch TextSearcher::regexAt(QStringView text, qsizetype from, bool allowEmpt
     return {};
 }
 
-TextMatch TextSearcher::findForward(QStringView text, qsizetype from, bool allowEmptyAtFrom) const
+TextMatch TextSearcher::findForward(QStringView text, qsizetype from, bool allowEmptyAtFrom, AnchorScan& next) const
 {
     if (m_options.regularExpression)
         return regexAt(text, from, allowEmptyAtFrom);
     const qsizetype n = m_pattern.size();
     for (qsizetype at = from;;) {
-        const qsizetype start = plainForward(text, at);
+        const qsizetype start = plainForward(text, at, next);
         if (start < 0)
             return {};
         if (!m_options.wholeWords || isWholeWord(text, start, start + n))
@@ -214,7 +213,25 @@ TextMatch TextSearcher::find(QStringView text, qsizetype from, bool allowEmptyAt
     if (!m_error.isEmpty() || m_pattern.isEmpty())
         return {};
     from = qBound<qsizetype>(0, from, text.size());
-    return m_options.backwards ? findBackward(text, from) : findForward(text, from, allowEmptyAtFrom);
+    AnchorScan next = {-2, -2};
+    return m_options.backwards ? findBackward(text, from) : findForward(text, from, allowEmptyAtFrom, next);
+}
+
+QList<TextMatch> TextSearcher::findAll(QStringView text, qsizetype from) const
+{
+    QList<TextMatch> matches;
+    if (!m_error.isEmpty() || m_pattern.isEmpty())
+        return matches;
+    AnchorScan next = {-2, -2};
+    bool allowEmpty = true;
+    for (from = qBound<qsizetype>(0, from, text.size());;) {
+        TextMatch match = findForward(text, from, allowEmpty, next);
+        if (!match.found())
+            return matches;
+        from = match.end;
+        allowEmpty = match.end > match.start;
+        matches.append(std::move(match));
+    }
 }
 
 QString expandReplacement(const QString& replacement, const TextMatch& match)

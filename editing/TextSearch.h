@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
+
 // The switches of a search.
 struct SearchOptions {
     bool caseSensitive = false;
@@ -40,11 +42,16 @@ public:
     // An empty match exactly at `from` is passed over unless allowed, so that
     // repeated searches move on.
     TextMatch find(QStringView text, qsizetype from, bool allowEmptyAtFrom = true) const;
+    // Every match forwards from `from`, each search starting where the
+    // previous match ended (an empty match moves on one character).
+    QList<TextMatch> findAll(QStringView text, qsizetype from) const;
 
 private:
-    TextMatch findForward(QStringView text, qsizetype from, bool allowEmptyAtFrom) const;
+    // Where each form of the anchor character next occurs (-1: nowhere, -2: not looked yet).
+    using AnchorScan = std::array<qsizetype, 2>;
+    TextMatch findForward(QStringView text, qsizetype from, bool allowEmptyAtFrom, AnchorScan& next) const;
     TextMatch findBackward(QStringView text, qsizetype from) const;
-    qsizetype plainForward(QStringView text, qsizetype from) const;
+    qsizetype plainForward(QStringView text, qsizetype from, AnchorScan& next) const;
     qsizetype plainBackward(QStringView text, qsizetype endLimit) const;
     bool matchesAt(QStringView text, qsizetype at) const;
     TextMatch regexAt(QStringView text, qsizetype from, bool allowEmptyAtFrom) const;
