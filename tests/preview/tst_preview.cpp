@@ -1,0 +1,390 @@
+// Previewing documents: where the preview file goes, the register of files to
+// delete at exit, the browser menu and tab, and outside browsers.
+#include "app/DocumentTab.h"
+#include "app/Extensions.h"
+#include "app/ProgramEntry.h"
+#include "app/TMainForm.h"
+#include "platform/Registry.h"
+#include "platform/TSyntaxMemo.h"
+#include "preview/BrowserList.h"
+#include "preview/BrowserTab.h"
+#include "preview/DocumentPreview.h"
+#include "preview/PreviewFile.h"
+#include "settings/SettingsStore.h"
+#include "support/TestEnvironment.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QtTest>
+
+using platform::Registry;
+using platform::RegistryRoot;
+
+namespace {
+
+const QString BrowsersKey = QStringLiteral("\\Software\\Halvorin\\Tavrel Edit\\Configuration\\Browsers");
+
+void setBrowser(const QString& location, const QString& description)
+{
+    Registry::instance().writeValue(RegistryRoot::CurrentUser, BrowsersKey, location, description);
+}
+
+QStringList tempFiles()
+{
+    return ReadSettingList(ConfigurationKey, QStringLiteral("TempFiles"), 1);
+}
+
+QStringList captions(const QMenu* menu)
+{
+    QStringList list;
+    for (const QAction* a : menu->actions())
+        list << a->text();
+    return list;
+}
+
+QAction* item(const QMenu* menu, const QString& caption)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == caption)
+            return a;
+    return nullptr;
+}
+
+// A document of the window holding `text`, saved (captioned) as `path` when given.
+DocumentTab* document(TMainForm& form, const QString& text, const QString& path = QString())
+{
+    form.CreateNewTab(path.isEmpty());
+    DocumentTab* doc = form.activeDocument();
+    doc->editor()->Lines().setText(text);
+    if (!path.isEmpty())
+        form.PageControl1->setTabText(form.PageControl1->indexOf(doc), path);
+    return doc;
+}
+
+} // namespace
+
+class TestPreview : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void location_data();
+    void location();
+    void previewFileBesideDocument();
+    void untitledGoesToPrivateFolder();
+    void registerKeepsEarlierEntries();
+
+    void menuFromList();
+    void menuMessages();
+    void externalBrowserGetsUrl();
+    void missingBrowserProgram();
+    void installedBrowsers();
+
+    void oneBrowserTabAfterThreeDocuments();
+    void noBrowserTabForOtherDefault();
+    void browserTabLoadsPreview();
+
+private:
+    std::unique_ptr<TMainForm> started();
+    std::unique_ptr<TestEnvironment> env;
+};
+
+void TestPreview::initTestCase()
+{
+    addExtension(&installPreview);
+}
+
+void TestPreview::init()
+{
+    env = std::make_unique<TestEnvironment>();
+    WriteSetting(ConfigurationKey, QStringLiteral("Editor"), SettingKind::String, QStringLiteral("NO"),
+                 QStringLiteral("FirstRun"));
+}
+
+void TestPreview::cleanup()
+{
+    env.reset();
+}
+
+std::unique_ptr<TMainForm> TestPreview::started()
+{
+    auto form = startEditor({});
+    [&] { QTRY_VERIFY(!form->FirstActivation); }();
+    return form;
+}
+
+void TestPreview::location_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("beside");
+
+    QTest::newRow("saved") << "/home/ann/web/index.html" << "/home/ann/web" << true;
+    QTest::newRow("folder with blanks") << "/srv/my site/a b.htm" << "/srv/my site" << true;
+    QTest::newRow("filesystem root") << "/index.html" << "/scratch" << false;
+    QTest::newRow("untitled") << "Untitled 3" << "/scratch" << false;
+    QTest::newRow("web page") << "http://example.com/a/page.html" << "/scratch" << false;
+    QTest::newRow("web page, capitals") << "HTTP://EXAMPLE.COM/" << "/scratch" << false;
+}
+
+void TestPreview::location()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, folder);
+    QFETCH(bool, beside);
+    const PreviewLocation where = previewLocation(caption, QStringLiteral("/scratch"));
+    QCOMPARE(where.folder, folder);
+    QCOMPARE(where.besideDocument, beside);
+}
+
+void TestPreview::previewFileBesideDocument()
+{
+    auto form = started();
+    const QString site = env->path(QStringLiteral("site"));
+    QVERIFY(QDir().mkpath(site));
+    DocumentTab* doc = document(*form, QStringLiteral("<P>one</P>"), site + QStringLiteral("/page.html"));
+    doc->editor()->Lines().add(QStringLiteral("<P>two</P>"));
+    const bool undoBefore = doc->editor()->CanUndo();
+
+    const QString path = DocumentPreview::of(*form)->writePreviewFile(doc);
+
+    QCOMPARE(path, site + QStringLiteral("/tempview.htm"));
+    QCOMPARE(readFile(path), QByteArray("<P>one</P>\r\n<P>two</P>"));
+    QCOMPARE(QDir::currentPath(), site);
+    QCOMPARE(tempFiles(), QStringList{path});
+    QCOMPARE(doc->editor()->CanUndo(), undoBefore);
+    QVERIFY(doc->editor()->CanUndo());
+
+    // The exit deletes what was recorded, and the register with it.
+    form->close();
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(tempFiles().isEmpty());
+}
+
+void TestPreview::untitledGoesToPrivateFolder()
+{
+    auto form = started();
+    const QString cwd = QDir::currentPath();
+    DocumentTab* doc = document(*form, QStringLiteral("<B>x</B>"));
+
+    const QString path = DocumentPreview::of(*form)->writePreviewFile(doc);
+
+    const QFileInfo file(path);
+    QCOMPARE(file.fileName(), QStringLiteral("tempview.htm"));
+    QVERIFY(file.absolutePath() != cwd);
+    QVERIFY(file.absolutePath().startsWith(QDir::tempPath() + QStringLiteral("/tavrel-preview-")));
+    QCOMPARE(QFileInfo(file.absolutePath()).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup),
+             QFileDevice::Permissions());
+    QCOMPARE(readFile(path), QByteArray("<B>x</B>"));
+    QVERIFY(!QFile::exists(cwd + QStringLiteral("/tempview.htm")));
+    QCOMPARE(QDir::currentPath(), cwd);
+    QCOMPARE(tempFiles(), QStringList{path});
+}
+
+void TestPreview::registerKeepsEarlierEntries()
+{
+    // Entries a run that crashed left behind.
+    WriteSetting(ConfigurationKey, QStringLiteral("TempFiles"), SettingKind::String, QStringLiteral("/old/a.htm"),
+                 QStringLiteral("1"));
+    WriteSetting(ConfigurationKey, QStringLiteral("TempFiles"), SettingKind::String, QStringLiteral("/old/b.htm"),
+                 QStringLiteral("2"));
+    recordPreviewFile(QStringLiteral("/new/tempview.htm"));
+    recordPreviewFile(QStringLiteral("/new/tempview.htm"));
+    QCOMPARE(tempFiles(), (QStringList{"/old/a.htm", "/old/b.htm", "/new/tempview.htm", "/new/tempview.htm"}));
+}
+
+void TestPreview::menuFromList()
+{
+    setBrowser(QStringLiteral("Microsoft Internet Explorer"), QStringLiteral("Internal Browser"));
+    setBrowser(QStringLiteral("/usr/bin/alpha"), QStringLiteral("Alpha & Co"));
+    setBrowser(QStringLiteral("/usr/bin/hidden"), QStringLiteral("iNtErNaL"));
+    setBrowser(QStringLiteral("DefaultBrowser"), QStringLiteral("/usr/bin/alpha"));
+    setBrowser(QStringLiteral("Default"), QStringLiteral("IEXPLORE"));
+    auto form = started();
+    QMenu* menu = DocumentPreview::of(*form)->menu();
+
+    QCOMPARE(captions(menu), (QStringList{"Internal Browser", "Alpha && Co"}));
+    QCOMPARE(item(menu, "Alpha && Co")->statusTip(), QStringLiteral("Preview document with /usr/bin/alpha"));
+    QCOMPARE(item(menu, "Internal Browser")->statusTip(),
+             QStringLiteral("Preview document with Microsoft Internet Explorer"));
+
+    // Built again from the list as it is now.
+    Registry::instance().deleteKey(RegistryRoot::CurrentUser, BrowsersKey);
+    setBrowser(QStringLiteral("/opt/beta"), QStringLiteral("Beta"));
+    DocumentPreview::of(*form)->BuildPreviewMenu();
+    QCOMPARE(captions(menu), QStringList{"Beta"});
+
+    // The internal browser's item shows the document in the browser tab.
+    setBrowser(QStringLiteral("Microsoft Internet Explorer"), QStringLiteral("Internal Browser"));
+    DocumentPreview::of(*form)->BuildPreviewMenu();
+    document(*form, QStringLiteral("<P>x</P>"));
+    item(menu, "Internal Browser")->trigger();
+    QCOMPARE(form->PageControl1->currentWidget(), DocumentPreview::of(*form)->browserTab());
+    QCOMPARE(tempFiles().size(), 1);
+}
+
+void TestPreview::menuMessages()
+{
+    auto form = started();
+    DocumentPreview* preview = DocumentPreview::of(*form);
+    form->commands().action(Cmd::BtnPreview)->trigger();
+    QCOMPARE(env->prompts.messages(),
+             QStringList{"There is only the internal browser defined, please click on the Internet Explorer tab to "
+                         "view the current document!"});
+    QCOMPARE(env->prompts.asked.last().kind, platform::Prompts::Kind::Warning);
+
+    setBrowser(QStringLiteral("/usr/bin/alpha"), QStringLiteral("Alpha"));
+    preview->BuildPreviewMenu();
+    document(*form, QStringLiteral("<P>x</P>"));
+    form->PageControl1->setCurrentWidget(preview->browserTab());
+    item(preview->menu(), "Alpha")->trigger();
+    QCOMPARE(env->prompts.messages().last(), QStringLiteral("Please move off the Internal Browser, and reselect the "
+                                                            "document you would like to browse!"));
+    QCOMPARE(env->prompts.asked.last().kind, platform::Prompts::Kind::Error);
+    QVERIFY(tempFiles().isEmpty());
+
+    // A list that cannot be read.
+    QFile hive(Registry::instance().hivePath(RegistryRoot::CurrentUser));
+    QVERIFY(hive.remove());
+    QVERIFY(QDir().mkpath(hive.fileName())); // a folder where the hive file should be
+    preview->BuildPreviewMenu();
+    QCOMPARE(env->prompts.messages().last(),
+             QStringLiteral("There was an error retrieving the list of available browsers."));
+    QVERIFY(preview->menu()->isEmpty());
+}
+
+void TestPreview::externalBrowserGetsUrl()
+{
+    const QString record = env->path(QStringLiteral("arguments.txt"));
+    const QString script = env->writeFile(QStringLiteral("bin/browser"),
+                                          "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.part\"\n"
+                                          "mv \"$0.part\" '" + record.toUtf8() + "'\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    setBrowser(script, QStringLiteral("My Browser"));
+    auto form = started();
+    const QString site = env->path(QStringLiteral("my site"));
+    QVERIFY(QDir().mkpath(site));
+    document(*form, QStringLiteral("<P>x</P>"), site + QStringLiteral("/a;b $(id).html"));
+
+    item(DocumentPreview::of(*form)->menu(), "My Browser")->trigger();
+
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 20000);
+    QCOMPARE(QString::fromUtf8(readFile(record)), QUrl::fromLocalFile(site + "/tempview.htm").toString() + "\n");
+    QVERIFY(QString::fromUtf8(readFile(record)).startsWith("file://" + env->root() + "/my%20site/tempview.htm"));
+    QCOMPARE(readFile(site + QStringLiteral("/tempview.htm")), QByteArray("<P>x</P>"));
+    QCOMPARE(tempFiles(), QStringList{site + QStringLiteral("/tempview.htm")});
+    QVERIFY(env->prompts.messages().isEmpty());
+}
+
+void TestPreview::missingBrowserProgram()
+{
+    setBrowser(env->path(QStringLiteral("no/such/browser")), QStringLiteral("Gone"));
+    auto form = started();
+    document(*form, QStringLiteral("<P>x</P>"));
+    item(DocumentPreview::of(*form)->menu(), "Gone")->trigger();
+    QCOMPARE(env->prompts.messages(), QStringList{"There was an error trying to execute the browser."});
+    QCOMPARE(env->prompts.beeps, 1);
+}
+
+void TestPreview::installedBrowsers()
+{
+    const QByteArray program = "#!/bin/sh\n";
+    for (const char* name : {"bin/firefox", "bin/konqueror", "bin/notabrowser", "other/chromium", "ie/iexplore.exe"})
+        QFile::setPermissions(env->writeFile(QString::fromLatin1(name), program),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The same program again under another name.
+    QVERIFY(QFile::link(env->path("bin/firefox"), env->path("bin/firefox-esr")));
+    const QString appPaths = QStringLiteral("\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\");
+    Registry::instance().writeValue(RegistryRoot::LocalMachine, appPaths + "IEXPLORE.EXE", "path", env->path("ie"));
+    Registry::instance().writeValue(RegistryRoot::LocalMachine, appPaths + "Netscape.exe", "path", env->path("none"));
+
+    const QList<BrowserEntry> found = findInstalledBrowsers({env->path("bin"), env->path("other")});
+
+    const QList<BrowserEntry> expected{
+        {"Microsoft Internet Explorer", "Internal Browser"},
+        {env->path("ie") + "/iexplore.exe", "Microsoft Internet Explorer"},
+        {env->path("bin/firefox"), "Mozilla Firefox"},
+        {env->path("other/chromium"), "Chromium"},
+        {env->path("bin/konqueror"), "Konqueror"},
+    };
+    QCOMPARE(found, expected);
+}
+
+void TestPreview::oneBrowserTabAfterThreeDocuments()
+{
+    auto form = started();
+    QTabWidget* tabs = form->PageControl1;
+    for (int i = 0; i < 3; ++i)
+        form->CreateNewTab(true);
+
+    QCOMPARE(tabs->count(), 4);
+    QCOMPARE(tabs->tabText(2), QStringLiteral("Untitled 3"));
+    QCOMPARE(tabs->tabText(3), QStringLiteral("Internet Explorer"));
+    QCOMPARE(form->findChildren<BrowserTab*>().size(), 1);
+    QCOMPARE(form->activeDocument(), form->documentAt(2));
+    // Nothing of the web engine until the tab is shown.
+    QVERIFY(!DocumentPreview::of(*form)->browserTab()->hasView());
+
+    // Closing the documents takes the browser tab along; the next document brings it back.
+    for (int i = 0; i < 3; ++i)
+        form->CloseTab(0);
+    QCOMPARE(tabs->count(), 0);
+    form->CreateNewTab(true);
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Internet Explorer"));
+}
+
+void TestPreview::noBrowserTabForOtherDefault()
+{
+    setBrowser(QStringLiteral("Default"), QStringLiteral("/usr/bin/firefox"));
+    auto form = started();
+    form->CreateNewTab(true);
+    form->CreateNewTab(true);
+    QCOMPARE(form->PageControl1->count(), 2);
+    QVERIFY(!DocumentPreview::of(*form)->browserTab());
+}
+
+void TestPreview::browserTabLoadsPreview()
+{
+    auto form = started();
+    form->show();
+    DocumentPreview* preview = DocumentPreview::of(*form);
+    document(*form, QString());
+    BrowserTab* tab = preview->browserTab();
+    QSignalSpy loaded(tab, &BrowserTab::loadFinished);
+
+    // No document left yet: an empty page.
+    form->PageControl1->setCurrentWidget(tab);
+    QVERIFY(loaded.wait(60000));
+    QCOMPARE(tab->url(), QUrl(QStringLiteral("about:blank")));
+    QVERIFY(tempFiles().isEmpty());
+
+    const QString site = env->path(QStringLiteral("site"));
+    QVERIFY(QDir().mkpath(site));
+    document(*form, QStringLiteral("<HTML><BODY><P>Hello</P></BODY></HTML>"), site + QStringLiteral("/index.html"));
+    form->statusPanels()->setPanelText(1, QStringLiteral("Line: 1 Col: 1"));
+    loaded.clear();
+    form->PageControl1->setCurrentWidget(tab);
+    QVERIFY(loaded.wait(60000));
+    QCOMPARE(loaded.first().first().toBool(), true);
+    QCOMPARE(tab->url(), QUrl::fromLocalFile(site + QStringLiteral("/tempview.htm")));
+    QCOMPARE(readFile(site + QStringLiteral("/tempview.htm")), QByteArray("<HTML><BODY><P>Hello</P></BODY></HTML>"));
+    QCOMPARE(tempFiles(), QStringList{site + QStringLiteral("/tempview.htm")});
+    QCOMPARE(form->statusPanels()->panelText(1), QString());
+}
+
+int main(int argc, char** argv)
+{
+    // The web engine's sandbox does not run as root; tests may.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestPreview test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_preview.moc"
