@@ -9,6 +9,7 @@
 #include "editing/StructureCommands.h"
 #include "editing/TagCatalogueSetup.h"
 #include "editing/TagCommands.h"
+#include "validation/ValidatorCommands.h"
 
 void registerSubsystems()
 {
@@ -26,4 +27,5 @@ void registerSubsystems()
     addExtension(&installSoundEvents);
     addExtension(&installTagCommands);
     addExtension(&installTagCatalogue);
+    addExtension(&installValidation);
 }
