@@ -10,6 +10,7 @@
 #include "editing/TagCatalogueSetup.h"
 #include "editing/TagCommands.h"
 #include "preview/DocumentPreview.h"
+#include "validation/ValidatorCommands.h"
 
 void registerSubsystems()
 {
@@ -28,4 +29,5 @@ void registerSubsystems()
     addExtension(&installTagCommands);
     addExtension(&installTagCatalogue);
     addExtension(&installPreview);
+    addExtension(&installValidation);
 }

@@ -28,6 +28,14 @@ QString readValidatorCommand()
         .value_or(QString());
 }
 
+VersionCheck checkValidatorVersion(const QString& version)
+{
+    if (version.isEmpty())
+        return VersionCheck::Missing;
+    const QChar first = version.front();
+    return first >= u'2' && first <= u'9' ? VersionCheck::Usable : VersionCheck::TooOld;
+}
+
 Registration registerValidator(const QString& programPath)
 {
     Registration done;

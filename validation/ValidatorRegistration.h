@@ -18,6 +18,12 @@ QString readValidatorVersion();
 // The validator command: "Path" of the App Paths key; empty when missing.
 QString readValidatorCommand();
 
+enum class VersionCheck { Missing, TooOld, Usable };
+// Whether the editor can drive the validator of this version: only the first
+// character counts and must be a digit from 2 to 9 ("2.00A" and "9" pass, "10"
+// and "1.5" do not); a version not starting with a digit counts as too old.
+VersionCheck checkValidatorVersion(const QString& version);
+
 // The bundled validator's version. Its first digit must be 2 or more: the
 // editor takes lower versions for ones it cannot drive.
 inline const QString BundledValidatorVersion = QStringLiteral("2.0.0");

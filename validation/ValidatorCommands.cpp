@@ -1,0 +1,245 @@
+#include "validation/ValidatorCommands.h"
+
+#include "validation/ResultsFile.h"
+#include "validation/THTMLValResultsWindow.h"
+#include "validation/THTMLValSummary.h"
+#include "validation/ValidatorRegistration.h"
+
+#include "app/DocumentFiles.h"
+#include "app/DocumentTab.h"
+#include "app/TMainForm.h"
+#include "settings/SettingsStore.h"
+
+#include "platform/Error.h"
+#include "platform/Paths.h"
+#include "platform/ProgramRun.h"
+#include "platform/Process.h"
+#include "platform/Prompts.h"
+#include "platform/Shell.h"
+#include "platform/TSyntaxMemo.h"
+#include "platform/TextFile.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QUrl>
+
+using platform::Prompts;
+
+namespace {
+
+const QString NoDocumentMessage = QStringLiteral("Open a document or insert some HTML before validating document!");
+const QString NoRegistryKeyMessage = QStringLiteral(
+    "Error locating CSE HTML Validator registry key - You could be using a version not recognised by Tavrel Edit.");
+const QString NoResultsMessage = QStringLiteral("Error locating validation file, can't display results!");
+const QString InstallText =
+    QStringLiteral("Cannot find a valid version on your system, please install CSE 3310 HTML Validator Version 2.00A or above");
+const QString ObtainText = QStringLiteral("You can obtain a version from their web site at: ");
+
+const QString BatchWizardKey = QStringLiteral("\\Software\\AI Internet Solutions");
+const QString BatchWizardSection = QStringLiteral("CSE 3310 HTML Validator");
+
+Prompts& prompts()
+{
+    return Prompts::instance();
+}
+
+void missingValidator()
+{
+    prompts().error(InstallText + QStringLiteral(".\r\n\r\n") + ObtainText + validatorWebSite());
+}
+
+// The validator's option screens: run and waited for like a check.
+void configureValidator(TMainForm& form, const QString& option)
+{
+    const QString command = validation::readValidatorCommand();
+    if (command.isEmpty()
+        || platform::runWithCancel(command, {option}, QStringLiteral("Waiting for the HTML validator..."), &form)
+               == platform::RunOutcome::NotStarted)
+        missingValidator();
+}
+
+void runValidator()
+{
+    const QString command = validation::readValidatorCommand();
+    if (command.isEmpty() || !platform::startProgram(command, {}))
+        missingValidator();
+}
+
+void buildDropDown(TMainForm& form)
+{
+    auto* menu = new QMenu(&form);
+    menu->setObjectName(QStringLiteral("ValidatorMenu"));
+    QAction* validate = menu->addAction(QStringLiteral("&Validate current document"), &form, [&form] { Validate(form); });
+    QAction* options = menu->addAction(QStringLiteral("Configure &Program Options"), &form,
+                                       [&form] { configureValidator(form, QStringLiteral("-1")); });
+    QAction* config = menu->addAction(QStringLiteral("Configure HTML Validator's HTML Configuration"), &form,
+                                      [&form] { configureValidator(form, QStringLiteral("-2")); });
+    menu->addAction(QStringLiteral("HTML Validator Web Site"), &form,
+                    [] { platform::openUrl(QUrl(validatorWebSite())); });
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [validate, options, config] {
+        const bool found = !validation::readValidatorVersion().isEmpty();
+        for (QAction* action : {validate, options, config})
+            action->setEnabled(found);
+    });
+    form.commands().action(Cmd::BtnValidate)->setMenu(menu);
+}
+
+} // namespace
+
+QString validatorWebSite()
+{
+    // The bundled validator checks with HTML Tidy; its home is where to get it.
+    return QStringLiteral("https://www.html-tidy.org/");
+}
+
+THTMLValResultsWindow* resultsWindow(TMainForm& form)
+{
+    return form.findChild<THTMLValResultsWindow*>();
+}
+
+THTMLValResultsWindow& ShowResultsWindow(TMainForm& form)
+{
+    THTMLValResultsWindow* window = resultsWindow(form);
+    if (!window) {
+        window = new THTMLValResultsWindow([&form] { return form.activeEditor(); }, &form);
+        QAction* summary = window->PopupMenu->addAction(QStringLiteral("&Report Summary"), &form,
+                                                        [&form] { ReportSummary(form); });
+        summary->setStatusTip(
+            QStringLiteral("Displays a summary containing the errors/comments on the current document"));
+        QAction* goTo = window->PopupMenu->addAction(QStringLiteral("&Go to the line number"), window,
+                                                     [window] { window->ListView1DblClick(); });
+        goTo->setStatusTip(QStringLiteral("Go to the currently selected line number"));
+        form.addDockedPanel(window, Qt::BottomDockWidgetArea);
+    } else {
+        window->clear();
+    }
+    window->show();
+    window->raise();
+    return *window;
+}
+
+void Validate(TMainForm& form)
+{
+    DocumentTab* doc = form.activeDocument();
+    if (!doc || doc->editor()->Lines().text().isEmpty()) {
+        prompts().information(NoDocumentMessage);
+        return;
+    }
+    switch (validation::checkValidatorVersion(validation::readValidatorVersion())) {
+    case validation::VersionCheck::Missing:
+        prompts().error(NoRegistryKeyMessage);
+        return;
+    case validation::VersionCheck::TooOld:
+        prompts().information(InstallText + QStringLiteral("\r\n") + ObtainText + validatorWebSite());
+        return;
+    case validation::VersionCheck::Usable:
+        break;
+    }
+
+    const QString caption = captionOf(form, doc);
+    if (!isUnsavedCaption(caption)) {
+        CheckHTML(form, QDir::current().absoluteFilePath(caption));
+        return;
+    }
+    // A document without a file of its own is checked from a private copy:
+    // never a fixed name in whatever folder happens to be current.
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        throw platform::FileError(QStringLiteral("Cannot create a temporary folder: ") + folder.errorString());
+    const QString copy = folder.filePath(QStringLiteral("TempView.htm"));
+    doc->editor()->Lines().saveToFile(copy);
+    CheckHTML(form, copy);
+}
+
+void CheckHTML(TMainForm& form, const QString& fileName)
+{
+    if (fileName.isEmpty())
+        return;
+    THTMLValResultsWindow& window = ShowResultsWindow(form);
+
+    // An earlier run's results must never pass for this run's.
+    const QString results = validation::resultsFilePath(fileName);
+    platform::removeFile(results);
+
+    const QString command = validation::readValidatorCommand();
+    const platform::RunOutcome outcome =
+        command.isEmpty() ? platform::RunOutcome::NotStarted
+                          : platform::runWithCancel(command, {QStringLiteral("-e,TMainForm,43"), fileName},
+                                                    QStringLiteral("Validating ") + fileName + QStringLiteral("..."),
+                                                    &form);
+    if (outcome == platform::RunOutcome::Cancelled)
+        return;
+    const std::optional<QString> text =
+        outcome == platform::RunOutcome::Finished ? platform::readTextFile(results) : std::nullopt;
+    if (!text) {
+        prompts().error(NoResultsMessage);
+        return;
+    }
+    window.setFindings(validation::parseResults(*text).findings);
+}
+
+void ReportSummary(TMainForm& form)
+{
+    DocumentTab* doc = form.activeDocument();
+    const QString caption = doc ? captionOf(form, doc) : QString();
+
+    QString installDir, wizardExe;
+    bool read = true;
+    try {
+        installDir = ReadSetting(BatchWizardKey, BatchWizardSection, SettingKind::String, QString(),
+                                 QStringLiteral("InstallDir"));
+        wizardExe = ReadSetting(BatchWizardKey, BatchWizardSection, SettingKind::String, QString(),
+                                QStringLiteral("WizardExe"));
+    } catch (const platform::RegistryError&) {
+        prompts().error(QStringLiteral("There was an error executing the Batch Validation Wizard!"));
+        read = false;
+    }
+    if (read && !installDir.isEmpty() && !wizardExe.isEmpty()) {
+        const Prompts::Button answer = prompts().message(
+            Prompts::Kind::Confirmation,
+            QStringLiteral("Batch Validation Wizard has been detected, use this program to display document properties?"),
+            Prompts::Yes | Prompts::No | Prompts::Cancel);
+        if (answer == Prompts::Yes) {
+            QString program = installDir;
+            if (!program.endsWith(QLatin1Char('/')) && !program.endsWith(QLatin1Char('\\')))
+                program += QLatin1Char('/');
+            program += wizardExe;
+            platform::startProgram(program, {QStringLiteral("/singlefile"), caption});
+            return;
+        }
+    }
+
+    THTMLValResultsWindow* window = resultsWindow(form);
+    if (!window || window->isEmpty()) {
+        prompts().error(QStringLiteral("Please check the document for errors first!"));
+        return;
+    }
+    THTMLValSummary summary(caption.isEmpty() ? QString() : validation::resultsFilePath(caption), &form);
+    if (!summary.loaded()) {
+        prompts().error(QStringLiteral("There was an error reporting the HTML Validator summary results"));
+        return;
+    }
+    summary.exec();
+}
+
+void installValidation(TMainForm& form)
+{
+    // The bundled validator stands beside the program; it is registered only
+    // where no validator is set up yet.
+    const QString bundled = platform::paths::programFolder() + QStringLiteral("/htmlval");
+    if (platform::fileExists(bundled)) {
+        try {
+            validation::registerValidator(bundled);
+        } catch (const platform::RegistryError&) {
+            // Validate reports the missing validator when it is needed.
+        }
+    }
+
+    MainCommands& c = form.commands();
+    c.bind(Cmd::BtnValidate, [&form] { Validate(form); });
+    c.bind(Cmd::ExtValidator, [] { runValidator(); });
+    c.bind(Cmd::ViewValidatorResults, [&form] { ShowResultsWindow(form); });
+    buildDropDown(form);
+}
