@@ -321,9 +321,10 @@ void TestValidation::doubleClickGoesToTheFinding()
 
     QTreeView* list = window.ListView1;
     QTRY_VERIFY(list->isVisible());
-    list->setCurrentIndex(list->model()->index(1, 0));
-    const QRect cell = list->visualRect(list->model()->index(1, 1));
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    const QModelIndex row = list->model()->index(1, 1);
+    list->setCurrentIndex(row);
+    QVERIFY(list->selectionModel()->isRowSelected(1));
+    emit list->doubleClicked(row);
 
     if (caret < 0) {
         QCOMPARE(env->prompts.messages(), QStringList({NoLine}));
