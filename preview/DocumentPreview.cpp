@@ -117,7 +117,7 @@ void DocumentPreview::PreviewWith(QAction* item)
         }
         // Any other browser is a program given the file's address as its one argument.
         const QString program = item->property(LocationProperty).toString();
-        if (!platform::startProgram(program, {QUrl::fromLocalFile(path).toString()})) {
+        if (!platform::startProgram(program, {QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)})) {
             prompts().beep();
             prompts().error(QStringLiteral("There was an error trying to execute the browser."));
         }

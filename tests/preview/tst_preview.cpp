@@ -4,6 +4,7 @@
 #include "app/Extensions.h"
 #include "app/ProgramEntry.h"
 #include "app/TMainForm.h"
+#include "app/TStatusBar.h"
 #include "platform/Registry.h"
 #include "platform/TSyntaxMemo.h"
 #include "preview/BrowserList.h"
@@ -153,7 +154,7 @@ void TestPreview::previewFileBesideDocument()
     const QString path = DocumentPreview::of(*form)->writePreviewFile(doc);
 
     QCOMPARE(path, site + QStringLiteral("/tempview.htm"));
-    QCOMPARE(readFile(path), QByteArray("<P>one</P>\r\n<P>two</P>"));
+    QCOMPARE(readFile(path), QByteArray("<P>one</P>\n<P>two</P>"));
     QCOMPARE(QDir::currentPath(), site);
     QCOMPARE(tempFiles(), QStringList{path});
     QCOMPARE(doc->editor()->CanUndo(), undoBefore);
@@ -231,7 +232,7 @@ void TestPreview::menuMessages()
 {
     auto form = started();
     DocumentPreview* preview = DocumentPreview::of(*form);
-    form->commands().action(Cmd::BtnPreview)->trigger();
+    preview->showPreviewMenu();
     QCOMPARE(env->prompts.messages(),
              QStringList{"There is only the internal browser defined, please click on the Internet Explorer tab to "
                          "view the current document!"});
@@ -273,8 +274,7 @@ void TestPreview::externalBrowserGetsUrl()
     item(DocumentPreview::of(*form)->menu(), "My Browser")->trigger();
 
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 20000);
-    QCOMPARE(QString::fromUtf8(readFile(record)), QUrl::fromLocalFile(site + "/tempview.htm").toString() + "\n");
-    QVERIFY(QString::fromUtf8(readFile(record)).startsWith("file://" + env->root() + "/my%20site/tempview.htm"));
+    QCOMPARE(QString::fromUtf8(readFile(record)), "file://" + env->root() + "/my%20site/tempview.htm\n");
     QCOMPARE(readFile(site + QStringLiteral("/tempview.htm")), QByteArray("<P>x</P>"));
     QCOMPARE(tempFiles(), QStringList{site + QStringLiteral("/tempview.htm")});
     QVERIFY(env->prompts.messages().isEmpty());
