@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/DocumentTab.h"
 #include "app/TMainForm.h"
+#include "app/UntitledNumbers.h"
 #include "platform/Prompts.h"
 #include "platform/TSyntaxMemo.h"
 
@@ -40,10 +41,7 @@ DocumentTab* tabForFile(TMainForm& form, bool numbered)
 {
     DocumentTab* doc = form.activeDocument();
     if (doc && doc->editor()->Lines().text().isEmpty()) {
-        // Only the last number given out can be given out again, else two tabs would share it.
-        const QString last = QStringLiteral("Untitled ") + QString::number(form.UntitledCounter - 1);
-        if (form.UntitledCounter > 1 && captionOf(form, doc) == last)
-            --form.UntitledCounter;
+        form.UntitledCounter = untitledCounterAfterLoad(captionOf(form, doc), form.UntitledCounter);
         return doc;
     }
     form.CreateNewTab(numbered);
@@ -53,9 +51,7 @@ DocumentTab* tabForFile(TMainForm& form, bool numbered)
 void loadDocument(TMainForm& form, DocumentTab* doc, const QString& path)
 {
     const QString full = longPathName(QFileInfo(path).absoluteFilePath());
-    doc->editor()->Lines().loadFromFile(full);
-    doc->editor()->setModified(false);
-    doc->setClean(true);
+    doc->loadFromFile(full);
     doc->setImage(3);
     const int index = form.PageControl1->indexOf(doc);
     form.PageControl1->setTabIcon(index, QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon));

@@ -2,6 +2,7 @@
 
 #include "app/BookmarkWalk.h"
 #include "app/CommandLine.h"
+#include "app/DocumentFiles.h"
 #include "app/DocumentTab.h"
 #include "app/EditorSettings.h"
 #include "app/ExceptionHandler.h"
@@ -539,13 +540,7 @@ void TMainForm::openOutsideFile(const QString& path)
     if (!info.isFile() || !info.isReadable())
         throw platform::FileError(QStringLiteral("Cannot open file \"%1\". It is not a readable file.").arg(path));
 
-    DocumentTab* doc = activeDocument();
-    if (!doc || !doc->editor()->Lines().text().isEmpty()) {
-        CreateNewTab(true);
-        doc = activeDocument();
-    } else {
-        UntitledCounter = untitledCounterAfterLoad(PageControl1->tabText(PageControl1->indexOf(doc)), UntitledCounter);
-    }
+    DocumentTab* doc = tabForFile(*this, true);
     doc->loadFromFile(path);
     PageControl1->setTabText(PageControl1->indexOf(doc), longPathName(path));
     doc->editor()->SetFocus();

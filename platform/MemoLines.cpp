@@ -202,12 +202,20 @@ void MemoLines::saveToFile(const QString& path) const
     const qint64 length = d.length();
     const auto* text = length > 0 ? reinterpret_cast<const char*>(d.send(QsciScintillaBase::SCI_GETCHARACTERPOINTER)) : "";
     const auto write = [&](TextEncoding encoding) {
+        // Unbuffered, so a short write shows in the count it returns: a commit
+        // does not notice that its last flush fell short and would put a cut
+        // file in place of the old one.
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(nativePath(path), file.errorString()));
-        const auto put = [&](const QByteArray& bytes) {
-            if (file.write(bytes) != bytes.size())
-                throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(nativePath(path), file.errorString()));
+        // A short write is tried again for the rest: the failing call says why.
+        const auto put = [&](QByteArrayView bytes) {
+            while (!bytes.isEmpty()) {
+                const qint64 written = file.write(bytes.data(), bytes.size());
+                if (written <= 0)
+                    throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(nativePath(path), file.errorString()));
+                bytes = bytes.sliced(written);
+            }
         };
         put(byteOrderMark(encoding));
         QByteArray out;
@@ -218,8 +226,7 @@ void MemoLines::saveToFile(const QString& path) const
                 --to;
             const QByteArrayView piece(text + from, to - from);
             if (encoding == TextEncoding::Utf8 || encoding == TextEncoding::Utf8Bom) {
-                if (file.write(piece.data(), piece.size()) != piece.size())
-                    throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(nativePath(path), file.errorString()));
+                put(piece);
             } else {
                 out.clear();
                 if (!fromUtf8(piece, encoding, out))
@@ -228,7 +235,7 @@ void MemoLines::saveToFile(const QString& path) const
             }
             from = to;
         }
-        if (!file.commit())
+        if (!file.flush() || !file.commit())
             throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(nativePath(path), file.errorString()));
         return true;
     };

@@ -173,6 +173,18 @@ bool ToUtf8::finish() const
     return m_need == 0 && m_oddByte < 0 && m_high16 == 0;
 }
 
+DecodedText decodeText(QByteArrayView bytes)
+{
+    const ByteOrderMark mark = detectByteOrderMark(bytes);
+    QByteArray utf8;
+    ToUtf8 converter(mark.encoding);
+    if (converter.convert(bytes.sliced(mark.length), utf8) && converter.finish())
+        return {QString::fromUtf8(utf8), mark.encoding};
+    utf8.clear();
+    ToUtf8(TextEncoding::Windows1252).convert(bytes, utf8);
+    return {QString::fromUtf8(utf8), TextEncoding::Windows1252};
+}
+
 bool fromUtf8(QByteArrayView utf8, TextEncoding encoding, QByteArray& out)
 {
     if (encoding == TextEncoding::Utf8 || encoding == TextEncoding::Utf8Bom) {

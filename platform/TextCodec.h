@@ -45,6 +45,17 @@ private:
     char16_t m_high16 = 0;
 };
 
+// A whole file's text and the encoding it was read in.
+struct DecodedText {
+    QString text;
+    TextEncoding encoding = TextEncoding::Utf8;
+};
+
+// Decodes a file's bytes as loading a document does: in the encoding a byte
+// order mark names (else UTF-8) when the bytes are valid in it, else as
+// Windows-1252.
+DecodedText decodeText(QByteArrayView bytes);
+
 // Turns UTF-8 pieces that end on character boundaries into the encoding's
 // bytes (without a byte order mark). Fails on a character Windows-1252 lacks.
 bool fromUtf8(QByteArrayView utf8, TextEncoding encoding, QByteArray& out);

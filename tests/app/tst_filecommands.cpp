@@ -26,7 +26,12 @@ private Q_SLOTS:
     {
         env = std::make_unique<TestEnvironment>();
         reports.clear();
-        setErrorPresenter([this](TCriticalError& dialog) { reports << dialog.labelText(); });
+        reportLines.clear();
+        setErrorPresenter([this](TCriticalError& dialog) {
+            reports << dialog.labelText();
+            for (const ReportLine& line : dialog.reportLines())
+                reportLines << line.text;
+        });
     }
     void cleanup()
     {
@@ -44,6 +49,7 @@ private Q_SLOTS:
     void saveUntitledSuggestsTitle();
     void saveKeepsUndoHistory();
     void backupBesideDocument();
+    void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
     void encodingsRoundTrip_data();
     void encodingsRoundTrip();
@@ -67,6 +73,7 @@ private:
 
     std::unique_ptr<TestEnvironment> env;
     QStringList reports;
+    QStringList reportLines;
 };
 
 void TestFileCommands::titleSuggestion_data()
@@ -254,47 +261,92 @@ void TestFileCommands::backupBesideDocument()
     QVERIFY(!QFile::exists(env->path("Web/fresh.html.bak")));
 }
 
+namespace {
+
+// Files this process writes stop growing at `bytes`, as on a full disk: the
+// write that crosses it falls short and the next one fails.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = m_old;
+        small.rlim_cur = bytes;
+        m_set = setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool isSet() const { return m_set; }
+
+private:
+    struct rlimit m_old {};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_set = false;
+};
+
+} // namespace
+
+void TestFileCommands::failedSaveKeepsOldFile_data()
+{
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<char>("savedByte");
+    QTest::newRow("short page") << QByteArray("old text") << QString(5000, 'n') << 1024 << 'n';
+    QTest::newRow("stops in the third megabyte") << QByteArray("old text") << QString(3'000'000, 'n') << 2'500'000 << 'n';
+    QTest::newRow("code page file") << QByteArray("caf\xe9") << QString(5000, QChar(0xE9)) << 1024 << '\xe9';
+}
+
 void TestFileCommands::failedSaveKeepsOldFile()
 {
-    const QString file = env->writeFile("disk/keep.html", "old text");
+    QFETCH(QByteArray, old);
+    QFETCH(QString, text);
+    QFETCH(int, limit);
+    QFETCH(char, savedByte);
+    const QString file = env->writeFile("disk/keep.html", old);
     auto form = startForm();
     env->prompts.answer(file);
     run(*form, Cmd::FileOpen);
-    form->activeEditor()->Lines().setText(QString(5000, 'n'));
-    form->activeDocument()->setClean(false);
-    // A file size limit makes the write stop half-way, as a full disk does.
-    struct rlimit old {};
-    getrlimit(RLIMIT_FSIZE, &old);
-    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 1024;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    form->activeEditor()->Lines().setText(text);
+    QVERIFY(!form->activeDocument()->isClean());
+
     QString error;
     bool saved = true;
-    try {
-        saved = FileCommands::of(*form)->Save();
-    } catch (const std::exception& e) {
-        error = QString::fromUtf8(e.what());
-        saved = false;
+    {
+        FileSizeLimit full(limit);
+        QVERIFY(full.isSet());
+        try {
+            saved = FileCommands::of(*form)->Save();
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+            saved = false;
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, oldHandler);
-    if (saved || !error.contains(QLatin1String("keep.html")))
-        QSKIP("the file size limit did not stop the write here");
     QVERIFY(!saved);
-    QVERIFY2(error.contains(QLatin1String("keep.html")), qPrintable(error));
-    QCOMPARE(readFile(file), QByteArray("old text"));
+    QCOMPARE(error, QStringLiteral("Cannot write file \"%1\". File too large").arg(file));
+    QCOMPARE(readFile(file), old);
     QVERIFY(!form->activeDocument()->isClean());
     QCOMPARE(QDir(env->path("disk")).entryList(QDir::Files), QStringList{"keep.html"});
 
     // Through the command the error is reported and the document stays changed.
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    signal(SIGXFSZ, SIG_IGN);
-    run(*form, Cmd::FileSave);
+    {
+        FileSizeLimit full(limit);
+        run(*form, Cmd::FileSave);
+    }
     QCOMPARE(reports.size(), 1);
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, oldHandler);
-    QCOMPARE(readFile(file), QByteArray("old text"));
+    QVERIFY2(reportLines.contains(error), qPrintable(reportLines.join('\n')));
+    QCOMPARE(readFile(file), old);
+    QVERIFY(!form->activeDocument()->isClean());
+    QCOMPARE(tabText(*form, 0), file);
+
+    // Once there is room again the same command saves it.
+    run(*form, Cmd::FileSave);
+    QVERIFY(form->activeDocument()->isClean());
+    QCOMPARE(readFile(file), QByteArray(text.size(), savedByte));
 }
 
 void TestFileCommands::encodingsRoundTrip_data()
