@@ -235,19 +235,6 @@ bool fromUtf8(QByteArrayView utf8, TextEncoding encoding, QByteArray& out)
     return true;
 }
 
-DecodedText decodeText(QByteArrayView bytes)
-{
-    const ByteOrderMark mark = detectByteOrderMark(bytes);
-    QByteArray utf8;
-    ToUtf8 marked(mark.encoding);
-    if (marked.convert(bytes.sliced(mark.length), utf8) && marked.finish())
-        return {QString::fromUtf8(utf8), mark.length ? mark.encoding : TextEncoding::Utf8};
-    utf8.clear();
-    ToUtf8 ansi(TextEncoding::Windows1252);
-    ansi.convert(bytes, utf8);
-    return {QString::fromUtf8(utf8), TextEncoding::Windows1252};
-}
-
 QString lineBreakText(LineBreak lineBreak)
 {
     switch (lineBreak) {

@@ -60,17 +60,6 @@ DecodedText decodeText(QByteArrayView bytes);
 // bytes (without a byte order mark). Fails on a character Windows-1252 lacks.
 bool fromUtf8(QByteArrayView utf8, TextEncoding encoding, QByteArray& out);
 
-struct DecodedText {
-    QString text;
-    TextEncoding encoding = TextEncoding::Utf8;
-};
-
-// Decodes a small file's bytes whole (settings, lists, results files): a byte
-// order mark decides; without one the bytes are UTF-8 when they are valid
-// UTF-8, else Windows-1252. Bytes invalid in the marked encoding fall back to
-// Windows-1252 of the whole file, which keeps every byte.
-DecodedText decodeText(QByteArrayView bytes);
-
 QString lineBreakText(LineBreak lineBreak);
 
 // Every CR LF, lone CR and lone LF in the text becomes the given break.
