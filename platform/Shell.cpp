@@ -1,6 +1,8 @@
 #include "platform/Shell.h"
 
 #include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace platform {
 
@@ -10,10 +12,34 @@ static std::function<bool(const QUrl&)>& handler()
     return h;
 }
 
+namespace {
+
+// xdg-open reports success once it has started, even when the desktop has no
+// program for the scheme; ask the desktop's defaults first where that matters.
+bool hasSchemeHandler(const QString& scheme)
+{
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty())
+        return true; // cannot tell; let the desktop service try
+    QProcess query;
+    query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"),
+                          QString(QStringLiteral("x-scheme-handler/") + scheme)});
+    if (!query.waitForFinished(5000)) {
+        query.kill();
+        query.waitForFinished();
+        return true;
+    }
+    return !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+} // namespace
+
 bool openUrl(const QUrl& url)
 {
     if (handler())
         return handler()(url);
+    if (url.scheme() == QLatin1String("mailto") && !hasSchemeHandler(url.scheme()))
+        return false;
     return QDesktopServices::openUrl(url);
 }
 

@@ -5,6 +5,9 @@
 
 int main(int argc, char* argv[])
 {
+    // The browser preview's web engine shares OpenGL contexts; this must be set
+    // before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tavrel"));
     QStringList arguments = app.arguments();
