@@ -3,7 +3,8 @@
 #include <QObject>
 #include <QPointer>
 
-class BrowserTab;
+#include "preview/BrowserTab.h"
+
 class DocumentTab;
 class QAction;
 class QMenu;
