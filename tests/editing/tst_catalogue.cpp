@@ -120,6 +120,8 @@ platform::TSyntaxMemo* TestCatalogue::document(TMainForm& form, const QString& t
     memo->setAutoIndent(false);
     memo->Lines().setText(text);
     memo->SetSelection(caret, caret);
+    // The prepared text stands for a document as it was loaded.
+    form.activeDocument()->setClean(true);
     return memo;
 }
 

@@ -262,8 +262,8 @@ void TestTagCommands::commandsInDocument()
     QCOMPARE(memo->Lines().text(), expected);
     QCOMPARE(memo->SelStart(), caret);
     QCOMPARE(memo->SelLength(), 0);
-    // A tag command is not a key pressed in the document.
-    QVERIFY(form->activeDocument()->isClean());
+    // A tag command changes the document as typing does.
+    QVERIFY(!form->activeDocument()->isClean());
     memo->Undo();
     QCOMPARE(memo->Lines().text(), text);
 }
