@@ -12,6 +12,11 @@
 
 namespace platform {
 
+// The control's margins: bookmarks, line numbers, folding.
+constexpr int BookmarkMargin = 0;
+constexpr int NumberMargin = 1;
+constexpr int FoldMargin = 2;
+
 // The control with hooks that tell which kind of undo step a user's change makes.
 class MemoEdit : public QsciScintilla {
 public:
