@@ -43,7 +43,8 @@ enum class Hook {
     ActivationRecentLists,   // first activation: the recent-documents drop-downs
     ShutdownPreview,         // shutdown: the browser preview's connections close
     ShutdownToolbarPositions, // shutdown: toolbar positions saved
-    ShutdownRecovery         // shutdown: the crash recovery copies are removed
+    ShutdownRecovery,        // shutdown: the crash recovery copies are removed
+    ConfigurationWritten     // the Configure dialog has written its pages: re-read what changed
 };
 
 // The main window: the document tabs, menus, toolbars, status bar and the
@@ -113,6 +114,11 @@ public:
     // about changed documents (the exit dialog sets this).
     void setCloseQuery(std::function<bool()> query) { m_closeQuery = std::move(query); }
 
+    // Emits hook(point); a subsystem's failure is reported, not thrown. Used by
+    // the window's own steps and by dialogs that change what others read
+    // (ConfigurationWritten).
+    void runHook(Hook point);
+
 Q_SIGNALS:
     // A start-up, activation or shutdown point; errors a receiver raises are
     // reported and the next step runs.
@@ -147,7 +153,6 @@ private:
     void showAbout();
     void showHelp();
     void warnMissingFont(const QString& name);
-    void runHook(Hook point);
 
     QStringList m_arguments;
     TStatusBar* m_status = nullptr;
