@@ -96,9 +96,10 @@ TSyntaxMemo::TSyntaxMemo(QWidget* parent) : QWidget(parent), d(std::make_unique<
     }
 
     connect(d->sci, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char*, int, int, int, int, int, int, int) { d->onModified(type, position); });
-    connect(d->sci, &QsciScintilla::textChanged, this, &TSyntaxMemo::textChanged);
-    connect(d->sci, &QsciScintilla::linesChanged, this, [this] { d->updateNumberMargin(); });
+            [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
+                d->onModified(type, position, length);
+            });
+    d->send(QsciScintillaBase::SCI_SETMODEVENTMASK, Private::quietMask());
     connect(d->sci, &QsciScintilla::marginClicked, this, [this](int margin, int line, Qt::KeyboardModifiers) {
         if (margin == BookmarkMargin)
             Q_EMIT gutterClicked(line);
@@ -196,7 +197,7 @@ bool TSyntaxMemo::CanUndo() const
 void TSyntaxMemo::Undo()
 {
     if (CanUndo())
-        d->send(QsciScintillaBase::SCI_UNDO);
+        d->undoStep();
 }
 
 bool TSyntaxMemo::CanRedo() const
@@ -207,7 +208,7 @@ bool TSyntaxMemo::CanRedo() const
 void TSyntaxMemo::Redo()
 {
     if (CanRedo())
-        d->send(QsciScintillaBase::SCI_REDO);
+        d->redoStep();
 }
 
 QList<UndoKind> TSyntaxMemo::undoKinds() const
@@ -243,6 +244,7 @@ void TSyntaxMemo::attachUndoHistory()
     }
     d->undo = std::exchange(d->keptUndo, {});
     d->redo = std::exchange(d->keptRedo, {});
+    d->historyKnown = false;
 }
 
 void TSyntaxMemo::beginUndoGroup(UndoKind kind)

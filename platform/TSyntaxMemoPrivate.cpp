@@ -4,6 +4,7 @@
 #include "platform/TSyntaxMemo.h"
 #include "platform/TSyntaxMemoPrivate.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 namespace platform {
@@ -38,10 +39,34 @@ TSyntaxMemo::Private::UndoStep::~UndoStep()
     m_d->endUndoAction();
 }
 
+TSyntaxMemo::Private::UserEvent::UserEvent(Private* d, bool predictable, bool harmless)
+    : m_d(d), m_predictable(predictable), m_harmless(harmless), m_savedChanges(d->eventChanges),
+      m_savedPredictable(d->eventPredictable)
+{
+    ++d->eventDepth;
+    d->eventChanges = 0;
+    d->eventPredictable = predictable;
+}
+
+TSyntaxMemo::Private::UserEvent::~UserEvent()
+{
+    const int changes = m_d->eventChanges;
+    --m_d->eventDepth;
+    m_d->eventChanges = m_savedChanges + changes;
+    m_d->eventPredictable = m_savedPredictable;
+    if (m_predictable && changes == 1)
+        m_d->historyKnown = true; // one plain change, recorded whichever way it was learnt
+    else if (changes > 0 || !m_harmless)
+        m_d->historyKnown = false; // the control may have grouped what it did
+    m_d->announceChange();
+}
+
 void TSyntaxMemo::Private::beginUndoAction()
 {
-    if (undoDepth++ == 0)
+    if (undoDepth++ == 0) {
         stepOpen = false;
+        actionClosed = true;
+    }
     send(QsciScintillaBase::SCI_BEGINUNDOACTION);
 }
 
@@ -49,8 +74,54 @@ void TSyntaxMemo::Private::endUndoAction()
 {
     if (undoDepth == 0)
         return;
-    --undoDepth;
+    if (--undoDepth == 0)
+        actionClosed = true;
     send(QsciScintillaBase::SCI_ENDUNDOACTION);
+    if (undoDepth == 0)
+        announceChange();
+}
+
+int TSyntaxMemo::Private::quietMask()
+{
+    // With assistive technology listening, the control's accessibility hook
+    // needs every notice, whatever it costs.
+    return QAccessible::isActive() ? int(QsciScintillaBase::SC_MODEVENTMASKALL)
+                                   : QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
+}
+
+void TSyntaxMemo::Private::askForAfterNotice()
+{
+    asking = true;
+    send(QsciScintillaBase::SCI_SETMODEVENTMASK, QsciScintillaBase::SC_MODEVENTMASKALL);
+}
+
+void TSyntaxMemo::Private::undoStep()
+{
+    send(QsciScintillaBase::SCI_UNDO);
+    if (!undo.isEmpty())
+        redo.prepend(undo.takeFirst());
+    historyKnown = false;
+    announceChange();
+}
+
+void TSyntaxMemo::Private::redoStep()
+{
+    send(QsciScintillaBase::SCI_REDO);
+    if (!redo.isEmpty())
+        undo.prepend(redo.takeFirst());
+    historyKnown = false;
+    announceChange();
+}
+
+void TSyntaxMemo::Private::announceChange()
+{
+    // Once per operation, after its changes: the control itself tells of a
+    // change only before making it.
+    if (!changedSinceAnnounced)
+        return;
+    changedSinceAnnounced = false;
+    updateNumberMargin();
+    Q_EMIT q->textChanged();
 }
 
 qint64 TSyntaxMemo::Private::send(unsigned int message, qint64 wParam, qint64 lParam) const
@@ -230,23 +301,16 @@ qint64 TSyntaxMemo::Private::replaceRange(qint64 from, qint64 to, const QString&
         return from;
     UndoStep step(this, kind);
     {
-        // QScintilla's accessibility hook counts every character before a
-        // change it is told about: quadratic for a run of Lines().add or a
-        // Replace All on a big document. Changes made here are recorded by
-        // hand instead, so it is told only that they are coming.
-        const qint64 mask = send(QsciScintillaBase::SCI_GETMODEVENTMASK);
+        // Even with assistive technology listening, the control is told only
+        // that these changes come: its accessibility hook would count every
+        // character before each, quadratic for a run of Lines().add or a
+        // Replace All on a big document.
         send(QsciScintillaBase::SCI_SETMODEVENTMASK, QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE);
         send(QsciScintillaBase::SCI_SETTARGETRANGE, from, to);
         sci->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()), bytes.constData());
-        send(QsciScintillaBase::SCI_SETMODEVENTMASK, mask);
+        send(QsciScintillaBase::SCI_SETMODEVENTMASK, quietMask());
     }
-    // Inside an undo action the first change starts the step, as the control does it.
-    if (detachDepth == 0 && !stepOpen) {
-        undo.prepend(currentKind());
-        stepOpen = true;
-    }
-    updateNumberMargin();
-    Q_EMIT q->textChanged();
+    announceChange();
     return from + bytes.size();
 }
 
@@ -277,9 +341,12 @@ void TSyntaxMemo::Private::endLoad()
 {
     loading = false;
     send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX, QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
-    send(QsciScintillaBase::SCI_SETMODEVENTMASK, QsciScintillaBase::SC_MODEVENTMASKALL);
+    send(QsciScintillaBase::SCI_SETMODEVENTMASK, quietMask());
     send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, detachDepth == 0 ? 1 : 0);
+    lastChange = {};
+    historyKnown = true;
+    actionClosed = false;
     undo.clear();
     redo.clear();
     keptUndo.clear();
@@ -348,41 +415,89 @@ void TSyntaxMemo::Private::autoReplaceBeforeCaret()
     send(QsciScintillaBase::SCI_SETEMPTYSELECTION, after);
 }
 
-void TSyntaxMemo::Private::onModified(int type, qint64 position)
+void TSyntaxMemo::Private::onModified(int type, qint64 position, qint64 length)
 {
     const int before = QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
     const int after = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
     if (!(type & (before | after)))
         return;
-    if (type & before)
-        forgetMarksFrom(position);
+    if (type & after) {
+        // Only changes the wrapper asked about are counted here; undo and redo
+        // move their steps in undoStep and redoStep, except the input method's
+        // own undoing of its composition.
+        if (!asking && fullNotices == 0)
+            return;
+        asking = false;
+        if (fullNotices == 0)
+            send(QsciScintillaBase::SCI_SETMODEVENTMASK, quietMask());
+        if (detachDepth > 0)
+            return;
+        if (type & QsciScintillaBase::SC_PERFORMED_UNDO) {
+            if ((type & QsciScintillaBase::SC_LASTSTEPINUNDOREDO) && !undo.isEmpty())
+                redo.prepend(undo.takeFirst());
+        } else if (type & QsciScintillaBase::SC_PERFORMED_REDO) {
+            if ((type & QsciScintillaBase::SC_LASTSTEPINUNDOREDO) && !redo.isEmpty())
+                undo.prepend(redo.takeFirst());
+        } else if (type & QsciScintillaBase::SC_STARTACTION) {
+            undo.prepend(currentKind());
+        }
+        if (eventDepth == 0 && undoDepth == 0)
+            announceChange();
+        return;
+    }
+    forgetMarksFrom(position);
     soleEmptyLine = false;
+    if (loading)
+        return;
+    changedSinceAnnounced = true;
     if (detachDepth > 0) {
         changedWhileDetached = true;
         return;
     }
-    if (type & before) {
-        // The only notice of replaceRange's changes: a new change drops what could be redone.
-        if (type & QsciScintillaBase::SC_PERFORMED_USER)
-            redo.clear();
+    if (!(type & QsciScintillaBase::SC_PERFORMED_USER)) {
+        historyKnown = false;
         return;
     }
-    // The lists mirror the control's own history: a step starts where the
-    // control starts a new undo action, and each undo or redo moves one.
-    if (type & QsciScintillaBase::SC_PERFORMED_UNDO) {
-        if ((type & QsciScintillaBase::SC_LASTSTEPINUNDOREDO) && !undo.isEmpty())
-            redo.prepend(undo.takeFirst());
-    } else if (type & QsciScintillaBase::SC_PERFORMED_REDO) {
-        if ((type & QsciScintillaBase::SC_LASTSTEPINUNDOREDO) && !redo.isEmpty())
-            undo.prepend(redo.takeFirst());
-    } else {
-        redo.clear();
-        if (type & QsciScintillaBase::SC_STARTACTION) {
+
+    // A new change drops what could be redone.
+    redo.clear();
+    const Change change{(type & QsciScintillaBase::SC_MOD_BEFOREINSERT) ? ChangeType::Insert : ChangeType::Delete,
+                        position, length};
+    if (eventDepth > 0)
+        ++eventChanges;
+    if (undoDepth > 0) {
+        // Inside an undo action the first change starts the step, as the control does it.
+        if (!stepOpen) {
             undo.prepend(currentKind());
-            if (undoDepth > 0)
-                stepOpen = true;
+            stepOpen = true;
         }
+        lastChange = change;
+        return;
     }
+    const bool predictable = eventDepth > 0 && eventPredictable && eventChanges == 1 && historyKnown
+        && !QAccessible::isActive();
+    if (!predictable) {
+        if (!(eventDepth > 0 && eventPredictable))
+            historyKnown = false;
+        lastChange = change;
+        actionClosed = false;
+        askForAfterNotice();
+        return;
+    }
+    const auto joins = [&] {
+        const Change& last = lastChange;
+        if (last.type != change.type)
+            return false;
+        if (change.type == ChangeType::Insert)
+            return change.position == last.position + last.length;
+        return (change.length == 1 || change.length == 2)
+            && (change.position + change.length == last.position || change.position == last.position);
+    };
+    const bool atSavePoint = send(QsciScintillaBase::SCI_GETMODIFY) == 0;
+    if (atSavePoint || actionClosed || lastChange.type == ChangeType::None || !joins())
+        undo.prepend(currentKind());
+    lastChange = change;
+    actionClosed = false;
 }
 
 void TSyntaxMemo::Private::updateNumberMargin()

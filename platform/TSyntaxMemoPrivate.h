@@ -40,6 +40,8 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
+    bool isPlainTyping(const QKeyEvent* e) const;
+
     TSyntaxMemo* m_memo;
     TSyntaxMemo::Private* m_d;
 };
@@ -58,6 +60,26 @@ struct TSyntaxMemo::Private {
     private:
         Private* m_d;
         std::optional<UndoKind> m_saved;
+    };
+
+    // A user's event handled by the control (a key, a drop, an input method
+    // commit). `predictable` marks a key the control turns into at most one
+    // plain change outside any undo group: typed text, Backspace or Delete
+    // with nothing selected. `harmless` marks one that touches the undo
+    // history only through the changes it makes (caret keys, the mouse).
+    class UserEvent {
+    public:
+        UserEvent(Private* d, bool predictable, bool harmless);
+        ~UserEvent();
+        UserEvent(const UserEvent&) = delete;
+        UserEvent& operator=(const UserEvent&) = delete;
+
+    private:
+        Private* m_d;
+        bool m_predictable;
+        bool m_harmless;
+        int m_savedChanges;
+        bool m_savedPredictable;
     };
 
     // One undo step of its own, of the given kind.
@@ -124,7 +146,15 @@ struct TSyntaxMemo::Private {
     bool selectionSpansLines() const;
     UndoKind currentKind() const;
     void autoReplaceBeforeCaret();
-    void onModified(int type, qint64 position);
+    void onModified(int type, qint64 position, qint64 length);
+    // The notices the control sends by default: those before a change only.
+    static int quietMask();
+    void askForAfterNotice();
+    // Undo and redo move one step between the lists.
+    void undoStep();
+    void redoStep();
+    // What follows every change a user's event made.
+    void announceChange();
     void updateNumberMargin();
     void applyFont();
 
@@ -144,6 +174,30 @@ struct TSyntaxMemo::Private {
     UndoKind groupKind = UndoKind::Replace;
     int undoDepth = 0;     // open undo actions of the control
     bool stepOpen = false; // the outermost open action has made its step
+
+    // The control's notice after a change costs a count of every character
+    // before it (its accessibility hook), seconds at the end of a large
+    // document. So it is asked for only where the wrapper cannot tell whether
+    // the control starts a new undo action; for plain typing the wrapper
+    // follows the control's own rule: a change joins the newest action when
+    // both insert, the new text right after the old, or both remove one or
+    // two bytes at the same place or just before it, unless the document is
+    // at its save point or an undo action ended in between.
+    enum class ChangeType { None, Insert, Delete };
+    struct Change {
+        ChangeType type = ChangeType::None;
+        qint64 position = 0;
+        qint64 length = 0;
+    };
+    Change lastChange;         // the control's newest undo action, when historyKnown
+    bool historyKnown = true;
+    bool actionClosed = false; // an undo action began or ended since lastChange
+    bool asking = false;       // the next notice after a change is wanted
+    int fullNotices = 0;
+    bool changedSinceAnnounced = false;       // every notice is wanted (an input method composing)
+    int eventDepth = 0;
+    bool eventPredictable = false;
+    int eventChanges = 0;
 
     int updateDepth = 0;
     bool loading = false;

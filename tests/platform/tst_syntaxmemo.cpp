@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QRandomGenerator>
 #include <QTest>
 
 using platform::LineBreak;
@@ -114,6 +115,8 @@ private Q_SLOTS:
     void saveFallsBackToUtf8();
     void fileErrors();
     void undoKindsFollowUserActions();
+    void undoStepsMatchTheControl_data();
+    void undoStepsMatchTheControl();
     void undoGroup();
     void undoGroupMixingChanges();
     void textChangedSignal();
@@ -709,6 +712,61 @@ void TestSyntaxMemo::undoKindsFollowUserActions()
     while (memo.CanUndo())
         memo.Undo();
     QVERIFY(memo.undoKinds().isEmpty());
+    QCOMPARE(memo.Lines().text(), QString());
+}
+
+void TestSyntaxMemo::undoStepsMatchTheControl_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {1u, 7u, 42u, 1234u, 98765u})
+        QTest::newRow(qPrintable(QString::number(seed))) << seed;
+}
+
+// The wrapper learns how the control groups typing into undo steps mostly
+// without asking it; whatever mix of keys, caret moves, save points, edits
+// and undos comes, its list must hold exactly the steps the control undoes.
+void TestSyntaxMemo::undoStepsMatchTheControl()
+{
+    QFETCH(quint32, seed);
+    TSyntaxMemo memo;
+    memo.resize(400, 300);
+    memo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    memo.Lines().setText(QStringLiteral("<P>start</P>\ntwo\n"));
+    QWidget* editor = memo.editor();
+    QRandomGenerator random(seed);
+    const auto typeText = [&](const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        QApplication::sendEvent(editor, &press);
+    };
+    for (int i = 0; i < 400; ++i) {
+        switch (random.bounded(14)) {
+        case 0: case 1: case 2: QTest::keyClick(editor, char('a' + random.bounded(26))); break;
+        case 3: typeText(QStringLiteral("\u00E9")); break;
+        case 4: QTest::keyClick(editor, Qt::Key_Backspace); break;
+        case 5: QTest::keyClick(editor, Qt::Key_Delete); break;
+        case 6: QTest::keyClick(editor, random.bounded(2) ? Qt::Key_Left : Qt::Key_Right); break;
+        case 7: QTest::keyClick(editor, Qt::Key_Return); break;
+        case 8: memo.setModified(false); break;
+        case 9: memo.ReplaceSelection(QStringLiteral("<B>")); break;
+        case 10: QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier); break;
+        case 11: memo.Redo(); break;
+        case 12: {
+            const int length = int(memo.Lines().text().size());
+            const int at = int(random.bounded(length + 1));
+            memo.SetSelection(at, at);
+            break;
+        }
+        case 13: QTest::keyClick(editor, Qt::Key_Left, Qt::ShiftModifier); break;
+        }
+    }
+    const qsizetype listed = memo.undoKinds().size();
+    int steps = 0;
+    while (memo.editor()->SendScintilla(QsciScintillaBase::SCI_CANUNDO)) {
+        memo.editor()->SendScintilla(QsciScintillaBase::SCI_UNDO);
+        ++steps;
+    }
+    QCOMPARE(listed, qsizetype(steps));
     QCOMPARE(memo.Lines().text(), QString());
 }
 
