@@ -18,6 +18,21 @@ bool sameFolded(QChar textChar, QChar folded)
     return textChar.toCaseFolded() == folded;
 }
 
+// Whether every surrogate in the text is half of a pair.
+bool isValidUtf16(QStringView text)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (!c.isSurrogate())
+            continue;
+        if (c.isLowSurrogate() || i + 1 == n || !text[i + 1].isLowSurrogate())
+            return false;
+        ++i;
+    }
+    return true;
+}
+
 } // namespace
 
 bool isWholeWord(QStringView text, qsizetype start, qsizetype end)
@@ -140,11 +155,18 @@ qsizetype TextSearcher::plainBackward(QStringView text, qsizetype endLimit) cons
     return -1;
 }
 
-TextMatch TextSearcher::regexAt(QStringView text, qsizetype from, bool allowEmptyAtFrom) const
+TextSearcher::SubjectCheck TextSearcher::checkSubject(QStringView text) const
+{
+    if (m_options.regularExpression && isValidUtf16(text))
+        return QRegularExpression::DontCheckSubjectStringMatchOption;
+    return QRegularExpression::NoMatchOption;
+}
+
+TextMatch TextSearcher::regexAt(QStringView text, qsizetype from, bool allowEmptyAtFrom, SubjectCheck check) const
 {
     qsizetype at = from;
     while (at <= text.size()) {
-        const QRegularExpressionMatch m = m_regex.match(text, at);
+        const QRegularExpressionMatch m = m_regex.match(text, at, QRegularExpression::NormalMatch, check);
         if (!m.hasMatch())
             return {};
         const qsizetype start = m.capturedStart();
@@ -159,10 +181,11 @@ TextMatch TextSearcher::regexAt(QStringView text, qsizetype from, bool allowEmpt
     return {};
 }
 
-TextMatch TextSearcher::findForward(QStringView text, qsizetype from, bool allowEmptyAtFrom, AnchorScan& next) const
+TextMatch TextSearcher::findForward(QStringView text, qsizetype from, bool allowEmptyAtFrom, AnchorScan& next,
+                                     SubjectCheck check) const
 {
     if (m_options.regularExpression)
-        return regexAt(text, from, allowEmptyAtFrom);
+        return regexAt(text, from, allowEmptyAtFrom, check);
     const qsizetype n = m_pattern.size();
     for (qsizetype at = from;;) {
         const qsizetype start = plainForward(text, at, next);
@@ -174,7 +197,7 @@ TextMatch TextSearcher::findForward(QStringView text, qsizetype from, bool allow
     }
 }
 
-TextMatch TextSearcher::findBackward(QStringView text, qsizetype from) const
+TextMatch TextSearcher::findBackward(QStringView text, qsizetype from, SubjectCheck check) const
 {
     if (m_options.regularExpression) {
         // Regular expressions only run forwards: walk the matches up to `from`
@@ -183,7 +206,7 @@ TextMatch TextSearcher::findBackward(QStringView text, qsizetype from) const
         qsizetype at = 0;
         bool allowEmpty = true;
         while (at <= from) {
-            const TextMatch m = regexAt(text, at, allowEmpty);
+            const TextMatch m = regexAt(text, at, allowEmpty, check);
             if (!m.found() || m.start > from)
                 break;
             if (m.end > from) {
@@ -214,7 +237,8 @@ TextMatch TextSearcher::find(QStringView text, qsizetype from, bool allowEmptyAt
         return {};
     from = qBound<qsizetype>(0, from, text.size());
     AnchorScan next = {-2, -2};
-    return m_options.backwards ? findBackward(text, from) : findForward(text, from, allowEmptyAtFrom, next);
+    const SubjectCheck check = checkSubject(text);
+    return m_options.backwards ? findBackward(text, from, check) : findForward(text, from, allowEmptyAtFrom, next, check);
 }
 
 QList<TextMatch> TextSearcher::findAll(QStringView text, qsizetype from) const
@@ -223,9 +247,10 @@ QList<TextMatch> TextSearcher::findAll(QStringView text, qsizetype from) const
     if (!m_error.isEmpty() || m_pattern.isEmpty())
         return matches;
     AnchorScan next = {-2, -2};
+    const SubjectCheck check = checkSubject(text);
     bool allowEmpty = true;
     for (from = qBound<qsizetype>(0, from, text.size());;) {
-        TextMatch match = findForward(text, from, allowEmpty, next);
+        TextMatch match = findForward(text, from, allowEmpty, next, check);
         if (!match.found())
             return matches;
         from = match.end;

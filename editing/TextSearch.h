@@ -49,12 +49,16 @@ public:
 private:
     // Where each form of the anchor character next occurs (-1: nowhere, -2: not looked yet).
     using AnchorScan = std::array<qsizetype, 2>;
-    TextMatch findForward(QStringView text, qsizetype from, bool allowEmptyAtFrom, AnchorScan& next) const;
-    TextMatch findBackward(QStringView text, qsizetype from) const;
+    // The expression engine checks the whole text for lone surrogates on
+    // every match unless told it was checked: each search checks it once.
+    using SubjectCheck = QRegularExpression::MatchOptions;
+    SubjectCheck checkSubject(QStringView text) const;
+    TextMatch findForward(QStringView text, qsizetype from, bool allowEmptyAtFrom, AnchorScan& next, SubjectCheck check) const;
+    TextMatch findBackward(QStringView text, qsizetype from, SubjectCheck check) const;
     qsizetype plainForward(QStringView text, qsizetype from, AnchorScan& next) const;
     qsizetype plainBackward(QStringView text, qsizetype endLimit) const;
     bool matchesAt(QStringView text, qsizetype at) const;
-    TextMatch regexAt(QStringView text, qsizetype from, bool allowEmptyAtFrom) const;
+    TextMatch regexAt(QStringView text, qsizetype from, bool allowEmptyAtFrom, SubjectCheck check) const;
 
     QString m_pattern;
     QString m_folded; // the pattern case-folded, for case-insensitive plain searches
@@ -63,6 +67,7 @@ private:
     QString m_error;
     qsizetype m_anchor = -1;     // a pattern position whose character has few case variants
     QList<QChar> m_anchorChars;  // those variants
+
 };
 
 // Whether a match from start to end is a whole word in the text.

@@ -123,6 +123,9 @@ void TestFindReplace::search_data()
     QTest::newRow("regex line start after CR LF") << "ab\r\ncd" << "^c" << opts(true, false, true) << 0 << 4 << 5;
     QTest::newRow("regex whole words") << t << "tables?" << opts(true, true, true) << 0 << 6 << 11;
     QTest::newRow("regex backwards") << t << "t\\w+" << opts(true, false, true, true) << 17 << 6 << 11;
+    // A lone surrogate (text put in by a program) must not reach the expression engine unchecked.
+    QTest::newRow("regex after a lone surrogate") << QStringLiteral("a\xD800" "b needle") << "ne+dle" << opts(true, false, true) << 0 << -1 << -1;
+    QTest::newRow("regex before a lone surrogate") << QStringLiteral("needle \xDC00") << "ne+dle" << opts(true, false, true) << 0 << -1 << -1;
 }
 
 void TestFindReplace::search()
