@@ -145,7 +145,11 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchReplaceAll();
-    benchFindNext();
+    // "replace" or "find" runs one half alone.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (only != u"find")
+        benchReplaceAll();
+    if (only != u"replace")
+        benchFindNext();
     return 0;
 }

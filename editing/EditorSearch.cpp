@@ -8,22 +8,21 @@ namespace {
 
 const QString SnapshotName = QStringLiteral("tavrel_searchText");
 
-// The editor's text as last read, dropped at its next change.
+// The editor's text as last read, read again after a change.
 class TextSnapshot : public QObject {
 public:
     explicit TextSnapshot(platform::TSyntaxMemo* memo) : QObject(memo), m_memo(memo)
     {
         setObjectName(SnapshotName);
-        connect(memo, &platform::TSyntaxMemo::textChanged, this, [this] {
-            m_valid = false;
-            m_text = QString();
-        });
+        connect(memo, &platform::TSyntaxMemo::textChanged, this, [this] { m_valid = false; });
     }
 
     QString text()
     {
+        // The memory is kept between changes: reading a large document into
+        // fresh memory costs more than the search itself.
         if (!m_valid) {
-            m_text = m_memo->Lines().text();
+            m_memo->Lines().readText(m_text);
             m_valid = true;
         }
         return m_text;

@@ -93,6 +93,22 @@ QString MemoLines::text() const
     return TSyntaxMemo::Private::textOf(QByteArrayView(bytes, length));
 }
 
+void MemoLines::readText(QString& buffer) const
+{
+    const auto& d = *m_memo->d;
+    const qint64 length = d.length();
+    if (length == 0) {
+        buffer.resize(0);
+        return;
+    }
+    const auto* bytes = reinterpret_cast<const char*>(d.send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    // UTF-8 never takes fewer UTF-16 units than bytes.
+    buffer.resize(length);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QChar* end = decoder.appendToBuffer(buffer.data(), QByteArrayView(bytes, length));
+    buffer.resize(end - buffer.constData());
+}
+
 void MemoLines::setText(const QString& text)
 {
     auto& d = *m_memo->d;

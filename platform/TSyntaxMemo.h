@@ -40,6 +40,9 @@ public:
     void clear();
     // The whole text with the document's line breaks.
     QString text() const;
+    // The text into `buffer`, reusing its memory when nothing else shares it:
+    // for callers that read a large document again and again.
+    void readText(QString& buffer) const;
     void setText(const QString& text);
     // No repaint between begin and end; calls nest.
     void beginUpdate();
