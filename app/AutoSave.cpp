@@ -194,11 +194,7 @@ void AutoSave::tick()
         }
         if (!openSession())
             return;
-        // The control's own buffer, copied whole: the cheapest snapshot.
-        QsciScintilla* sci = doc->editor()->editor();
-        const auto length = sci->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-        const char* text = reinterpret_cast<const char*>(sci->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-        QByteArray bytes(text, length);
+        QByteArray bytes = doc->editor()->Lines().utf8();
         const QString copy = m_session + QLatin1Char('/') + copyName(entry.id);
         m_writer.start([this, copy, bytes = std::move(bytes)] {
             try {

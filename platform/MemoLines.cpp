@@ -1,9 +1,12 @@
 #include "platform/Error.h"
+#include "platform/LargeBuffer.h"
 #include "platform/TSyntaxMemoPrivate.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+
+#include <cstring>
 
 namespace platform {
 
@@ -103,10 +106,25 @@ void MemoLines::readText(QString& buffer) const
     }
     const auto* bytes = reinterpret_cast<const char*>(d.send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
     // UTF-8 never takes fewer UTF-16 units than bytes.
+    const bool fresh = buffer.capacity() < length;
     buffer.resize(length);
+    if (fresh)
+        adviseHugePages(buffer.data(), length * qsizetype(sizeof(QChar)));
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QChar* end = decoder.appendToBuffer(buffer.data(), QByteArrayView(bytes, length));
     buffer.resize(end - buffer.constData());
+}
+
+QByteArray MemoLines::utf8() const
+{
+    const auto& d = *m_memo->d;
+    const qint64 length = d.length();
+    if (length == 0)
+        return QByteArray();
+    QByteArray bytes = largeBuffer(length);
+    const auto* text = reinterpret_cast<const char*>(d.send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    std::memcpy(bytes.data(), text, size_t(length));
+    return bytes;
 }
 
 void MemoLines::setText(const QString& text)

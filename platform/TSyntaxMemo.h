@@ -43,6 +43,9 @@ public:
     // The text into `buffer`, reusing its memory when nothing else shares it:
     // for callers that read a large document again and again.
     void readText(QString& buffer) const;
+    // The text as UTF-8, copied straight from the control: the cheapest
+    // snapshot of a large document.
+    QByteArray utf8() const;
     void setText(const QString& text);
     // No repaint between begin and end; calls nest.
     void beginUpdate();

@@ -144,7 +144,6 @@ void TestPreview::location()
 
 void TestPreview::previewFileBesideDocument()
 {
-    QSKIP("Open fault: the preview file beside a document is not removed at exit on the merged main window");
     auto form = started();
     const QString site = env->path(QStringLiteral("site"));
     QVERIFY(QDir().mkpath(site));
@@ -161,8 +160,10 @@ void TestPreview::previewFileBesideDocument()
     QCOMPARE(doc->editor()->CanUndo(), undoBefore);
     QVERIFY(doc->editor()->CanUndo());
 
-    // The exit deletes what was recorded, and the register with it.
-    form->close();
+    // The exit deletes what was recorded, and the register with it. The
+    // document's change is given up when the exit asks.
+    env->prompts.answer(platform::Prompts::Yes);
+    QVERIFY(form->close());
     QVERIFY(!QFile::exists(path));
     QVERIFY(tempFiles().isEmpty());
 }
