@@ -65,6 +65,7 @@ void endTag(SpellScanState& state, bool empty)
 QList<SpellWord> spellWords(const QString& line, SpellScanState& state)
 {
     using Mode = SpellScanState::Mode;
+    const QStringView view(line);
     QList<SpellWord> words;
     const int n = line.size();
     int i = 0;
@@ -72,7 +73,7 @@ QList<SpellWord> spellWords(const QString& line, SpellScanState& state)
         const QChar c = line[i];
         switch (state.mode) {
         case Mode::Comment:
-            if (line.mid(i, 3) == QLatin1String("-->")) {
+            if (view.mid(i, 3) == QLatin1String("-->")) {
                 state.mode = Mode::Text;
                 i += 3;
             } else {
@@ -82,7 +83,7 @@ QList<SpellWord> spellWords(const QString& line, SpellScanState& state)
         case Mode::RawText:
             // Only the element's own end tag ends its contents.
             if (c == QLatin1Char('<') && i + 1 < n && line[i + 1] == QLatin1Char('/')
-                && line.mid(i + 2, state.rawTextEnd.size()).compare(state.rawTextEnd, Qt::CaseInsensitive) == 0) {
+                && view.mid(i + 2, state.rawTextEnd.size()).compare(state.rawTextEnd, Qt::CaseInsensitive) == 0) {
                 const int after = i + 2 + state.rawTextEnd.size();
                 if (after >= n || !isWordChar(line[after])) {
                     state.mode = Mode::Tag;
@@ -113,7 +114,7 @@ QList<SpellWord> spellWords(const QString& line, SpellScanState& state)
             }
             break;
         case Mode::Text:
-            if (c == QLatin1Char('<') && line.mid(i, 4) == QLatin1String("<!--")) {
+            if (c == QLatin1Char('<') && view.mid(i, 4) == QLatin1String("<!--")) {
                 state.mode = Mode::Comment;
                 i += 4;
             } else if (c == QLatin1Char('<') && startsTag(line, i)) {
