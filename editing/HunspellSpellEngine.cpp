@@ -4,6 +4,8 @@
 #include "editing/SpellSetup.h"
 #include "platform/HunspellDictionary.h"
 
+#include <QLocale>
+
 namespace {
 
 // A word list name from the settings is a plain file name in its folder.
@@ -20,17 +22,29 @@ HunspellSpellEngine::HunspellSpellEngine(const SpellSettings& settings)
     // Each language's main file in the list stands for its Hunspell dictionary;
     // "html.tlx" stands for the markup, which the scan never hands over.
     const QStringList files = settings.mainLexFiles.toUpper().split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString& file : files) {
-        for (const SpellLanguage& language : spellLanguages()) {
-            if (language.dictionaryFile != file)
-                continue;
-            const QString path = installedHunspellDictionary(language);
-            if (path.isEmpty())
-                continue;
-            auto dictionary = std::make_unique<platform::HunspellDictionary>(path);
-            if (dictionary->isOpen())
-                m_dictionaries.push_back(std::move(dictionary));
-        }
+    QList<SpellLanguage> chosen;
+    for (const QString& file : files)
+        for (const SpellLanguage& language : spellLanguages())
+            if (language.dictionaryFile == file)
+                chosen << language;
+    // Until a language is chosen in the configuration, the desktop's language
+    // is checked when its dictionary is installed, else American, so a new
+    // user can check spelling at once.
+    if (chosen.isEmpty()) {
+        const QString locale = QLocale::system().name();
+        for (const SpellLanguage& language : spellLanguages())
+            if (language.hunspell.contains(locale) && !installedHunspellDictionary(language).isEmpty())
+                chosen << language;
+        if (chosen.isEmpty())
+            chosen << spellLanguages().first();
+    }
+    for (const SpellLanguage& language : chosen) {
+        const QString path = installedHunspellDictionary(language);
+        if (path.isEmpty())
+            continue;
+        auto dictionary = std::make_unique<platform::HunspellDictionary>(path);
+        if (dictionary->isOpen())
+            m_dictionaries.push_back(std::move(dictionary));
     }
     for (const QString& name : settings.userLexFiles.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         if (!plainFileName(name))

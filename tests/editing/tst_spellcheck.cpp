@@ -97,6 +97,7 @@ private Q_SLOTS:
     void markupNeverOffered();
     void oneUndoStep();
     void hunspellEngine();
+    void noLanguageChosenYet();
     void userDictionaryKept();
     void dialogAnswers();
     void commandOnMainWindow();
@@ -267,10 +268,32 @@ void TestSpellCheck::hunspellEngine()
     QVERIFY(!engine.isKnown("helo"));
     QVERIFY2(engine.suggestions("helo").contains("hello"), qPrintable(engine.suggestions("helo").join(',')));
 
-    // Without the language switched on, nothing is there to check against.
+    // A language switched on whose dictionary is missing leaves nothing to check against.
     platform::Registry::instance().writeValue(platform::RegistryRoot::CurrentUser, SpellKey, "American", "False");
+    platform::Registry::instance().writeValue(platform::RegistryRoot::CurrentUser, SpellKey, "Danish", "True");
     SetUpSpellChecker();
     QVERIFY(!HunspellSpellEngine(spellSettings()).hasDictionary());
+}
+
+void TestSpellCheck::noLanguageChosenYet()
+{
+    // A new user has no switches: the installed American dictionary serves.
+    writeFixtureDictionary(*env);
+    SetUpSpellChecker();
+    QCOMPARE(mainDictionaryList(), QStringLiteral("html.tlx"));
+    HunspellSpellEngine engine(spellSettings());
+    QVERIFY(engine.hasDictionary());
+    QVERIFY(engine.isKnown("spelling"));
+    QVERIFY(!engine.isKnown("speling"));
+
+    // With no dictionary installed at all, the check reports it.
+    QFile::remove(env->path("data/hunspell/en_US.dic"));
+    HunspellSpellEngine none(spellSettings());
+    QVERIFY(!none.hasDictionary());
+    memo->Lines().setText(QStringLiteral("some words"));
+    ScriptedDecider decider;
+    QVERIFY(!checkSpelling(*memo, none, decider).completed);
+    QCOMPARE(env->prompts.messages(), QStringList{"SSCE error -2"});
 }
 
 void TestSpellCheck::userDictionaryKept()
