@@ -5,6 +5,7 @@
 #include "app/FileCommands.h"
 #include "app/RecentFiles.h"
 #include "app/SoundEvents.h"
+#include "automation/AutomationStart.h"
 #include "editing/FindReplace.h"
 #include "editing/StructureCommands.h"
 #include "editing/TagCatalogueSetup.h"
@@ -30,4 +31,5 @@ void registerSubsystems()
     addExtension(&installTagCatalogue);
     addExtension(&installPreview);
     addExtension(&installValidation);
+    addExtension(&installAutomation);
 }
