@@ -79,7 +79,8 @@ void AutomationServer::lastReleased()
         if (!form || m_objects.total() > 0)
             return;
         m_startedForClient = false;
+        // exit() also ends a modal dialog's loop, such as a start-up question still open.
         if (form->close())
-            QCoreApplication::quit();
+            QCoreApplication::exit(0);
     });
 }

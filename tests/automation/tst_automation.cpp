@@ -19,6 +19,13 @@ void setConfig(const QString& section, const QString& name, const QString& value
     WriteSetting(ConfigurationKey, section, SettingKind::String, value, name);
 }
 
+// No Recently Used Files dialog at the first activation.
+void quietStart()
+{
+    setConfig(QStringLiteral("Editor"), QStringLiteral("FirstRun"), QStringLiteral("NO"));
+    setConfig(QStringLiteral("Startup"), QStringLiteral("RecentlyUsed"), QStringLiteral("False"));
+}
+
 // Whether the process runs (an ended one may linger as a zombie until its parent reaps it).
 bool running(quint32 pid)
 {
@@ -84,7 +91,10 @@ private:
 
 void TestAutomation::initTestCase()
 {
-    QVERIFY(m_editor.start([] { setConfig(QStringLiteral("Startup"), QStringLiteral("Tabs"), QStringLiteral("NewDoc")); }));
+    QVERIFY(m_editor.start([] {
+        setConfig(QStringLiteral("Startup"), QStringLiteral("Tabs"), QStringLiteral("NewDoc"));
+        quietStart();
+    }));
     m_object = std::make_unique<AutomationObject>(*m_editor.bus);
     QVERIFY2(!m_object->path().isEmpty(), qPrintable(m_object->creation().errorMessage()));
     // The start-up action's new document is there once the first activation ran.
@@ -260,7 +270,7 @@ void TestAutomation::rtfNames()
     setText(QStringLiteral("<P>rich</P>"));
     const QString folder = m_editor.env.path(QStringLiteral("rtf-") + QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(QDir().mkpath(folder));
-    m_object->value(QStringLiteral("DOC_SaveAsRTF"), {folder + QLatin1Char('/') + name});
+    m_object->value(QStringLiteral("DOC_SaveAsRTF"), {QString(folder + QLatin1Char('/') + name)});
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{written});
     QVERIFY(readFile(folder + QLatin1Char('/') + written).startsWith("{\\rtf1"));
 }
@@ -310,10 +320,12 @@ void TestAutomation::objectsBelongToTheirClient()
 {
     // Another client on the bus can neither call nor release this client's object.
     const QString name = QStringLiteral("other-client");
-    QDBusConnection other = QDBusConnection::connectToBus(m_editor.bus->address(), name);
-    for (const QString& member : {QStringLiteral("SE_GetVersion"), QStringLiteral("Release")}) {
-        const QDBusMessage call = QDBusMessage::createMethodCall(Service, m_object->path(), Service, member);
-        QCOMPARE(other.call(call).errorName(), QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"));
+    {
+        QDBusConnection other = QDBusConnection::connectToBus(m_editor.bus->address(), name);
+        for (const QString& member : {QStringLiteral("SE_GetVersion"), QStringLiteral("Release")}) {
+            const QDBusMessage call = QDBusMessage::createMethodCall(Service, m_object->path(), Service, member);
+            QCOMPARE(other.call(call).errorName(), QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"));
+        }
     }
     QDBusConnection::disconnectFromBus(name);
     QCOMPARE(m_object->value(QStringLiteral("SE_GetVersion")).toString(), QStringLiteral("1.0.0"));
@@ -337,7 +349,8 @@ void TestAutomation::registration()
 
 void TestAutomation::documentsWithoutBrowserTab()
 {
-    // A first run (no start-up action) whose default browser is an outside one.
+    // A first run (no start-up action) whose default browser is an outside one;
+    // its Recently Used Files dialog is open while the calls come in.
     Editor editor;
     QVERIFY(editor.start([] {
         setConfig(QStringLiteral("Browsers"), QStringLiteral("Default"), QStringLiteral("/usr/bin/firefox"));
@@ -346,8 +359,10 @@ void TestAutomation::documentsWithoutBrowserTab()
     QCOMPARE(object.value(QStringLiteral("DOC_DocsOpen")).toInt(), 0);
     QCOMPARE(object.value(QStringLiteral("DOC_NumberOfDocsOpen")).toInt(), 0);
     QCOMPARE(object.value(QStringLiteral("DOC_CurrentDocPath")).toString(), QString());
-    for (const QString& member : {QStringLiteral("TXT_InsertText"), QStringLiteral("TXT_GetDocTitle")})
-        QCOMPARE(object.callMember(member, {QStringLiteral("x")}).errorName(), ErrorPrefix + QStringLiteral("NoDocument"));
+    QCOMPARE(object.callMember(QStringLiteral("TXT_InsertText"), {QStringLiteral("x")}).errorName(),
+             ErrorPrefix + QStringLiteral("NoDocument"));
+    QCOMPARE(object.callMember(QStringLiteral("TXT_GetSelectionStartPos")).errorName(),
+             ErrorPrefix + QStringLiteral("NoDocument"));
     QCOMPARE(object.callMember(QStringLiteral("TXT_GetAllText"), {0}).errorName(), ErrorPrefix + QStringLiteral("EListError"));
 
     const QString file = editor.env.writeFile(QStringLiteral("site/page.html"), "<HTML>\n</HTML>\n");
@@ -394,6 +409,9 @@ void TestAutomation::startedByHandKeepsRunning()
 void TestAutomation::startedByBusEndsAfterRelease()
 {
     TestEnvironment env;
+    quietStart();
+    // The bus watches the services folder from its start.
+    QVERIFY(QDir().mkpath(env.path(QStringLiteral("data/dbus-1/services"))));
     PrivateBus bus;
     QVERIFY(bus.isUp());
     const QString serviceFile = env.path(QStringLiteral("data/dbus-1/services/TavrelEdit.Plugin.service"));
@@ -415,13 +433,14 @@ void TestAutomation::startedByBusEndsAfterRelease()
     {
         // A client that leaves the bus without releasing counts as released.
         const QString name = QStringLiteral("leaving-client");
-        QDBusConnection client = QDBusConnection::connectToBus(bus.address(), name);
         QDBusMessage create = QDBusMessage::createMethodCall(Service, QStringLiteral("/TavrelEdit/Plugin"),
                                                              Service + QStringLiteral(".Factory"),
                                                              QStringLiteral("CreateObject"));
         create << QStringLiteral("TavrelEdit.Plugin");
-        QCOMPARE(client.call(create, QDBus::Block, 60000).type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(QDBusConnection::connectToBus(bus.address(), name).call(create, QDBus::Block, 60000).type(),
+                 QDBusMessage::ReplyMessage);
         QVERIFY(bus.waitForName(Service, true));
+        // The connection closes once no handle to it is left.
         QDBusConnection::disconnectFromBus(name);
         QVERIFY(bus.waitForName(Service, false, 15000));
     }
