@@ -25,6 +25,7 @@ QList<PluginEntry> findPlugins(const QStringList& folders);
 // Available" that does nothing.
 void BuildPluginsMenu(QMenu* menu, const QStringList& folders);
 
-// Starts the plug-in's program; reports a file that is gone, or that starts
-// nothing, in an error box "Error executing: " + path ...
+// Starts the plug-in's program without waiting. A file that is gone is
+// reported as "Error executing: " + path + " file not found."; one that
+// starts nothing as "Error executing: " + path.
 void RunPlugin(const PluginEntry& entry);
