@@ -51,6 +51,8 @@ int main(int argc, char* argv[])
                  QStringLiteral("Tabs"));
     WriteSetting(ConfigurationKey, QStringLiteral("Startup"), SettingKind::String, QStringLiteral("False"),
                  QStringLiteral("RecentlyUsed"));
+    WriteSetting(ConfigurationKey, QStringLiteral("Editor"), SettingKind::String, QStringLiteral("NO"),
+                 QStringLiteral("FirstRun"));
     PrivateBus bus;
     if (!bus.isUp())
         qFatal("no dbus-daemon");
@@ -78,6 +80,11 @@ int main(int argc, char* argv[])
         }).front());
     }
     line(out, QStringLiteral("TXT_InsertText with 1 MB, replacing 1 MB"), median(inserts), 100);
+    // The bus's share of it: the same megabyte carried the other way.
+    const auto allText = [&] { return object.callMember(QStringLiteral("TXT_GetAllText"), {0}); };
+    out << "for comparison, TXT_GetAllText of that 1 MB: median "
+        << QString::number(median(timeCalls(9, allText)), 'f', 3) << " ms ("
+        << allText().arguments().value(0).toString().size() << " characters)" << Qt::endl;
     object.release();
     return 0;
 }
