@@ -32,10 +32,11 @@ public:
 
     // Saves one document as Save does.
     bool saveDocument(DocumentTab* doc);
+    // The Open command's choice of a file: the file the user picked (empty
+    // when cancelled or refused).
+    QString chooseFileToOpen();
 
 private:
-    // The file the user picked (empty when cancelled or refused).
-    QString chooseFileToOpen();
     // Asks for a name; empty when cancelled. The default extension is added to a name without one.
     QString askSaveName(DocumentTab* doc);
     // Writes the text and, when asked, the backup copy; then the document is clean under its name.

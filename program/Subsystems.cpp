@@ -5,6 +5,7 @@
 #include "app/FileCommands.h"
 #include "app/RecentFiles.h"
 #include "app/SoundEvents.h"
+#include "automation/AutomationStart.h"
 #include "editing/FindReplace.h"
 #include "editing/SpellCommands.h"
 #include "editing/StructureCommands.h"
@@ -32,4 +33,5 @@ void registerSubsystems()
     addExtension(&installSpelling);
     addExtension(&installPreview);
     addExtension(&installValidation);
+    addExtension(&installAutomation);
 }

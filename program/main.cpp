@@ -1,10 +1,14 @@
 #include "app/ProgramEntry.h"
 #include "app/TApplication.h"
 #include "app/TMainForm.h"
+#include "automation/AutomationStart.h"
 #include "program/Subsystems.h"
 
 int main(int argc, char* argv[])
 {
+    // Registering or unregistering the automation server ends at once, without a window.
+    if (const auto code = runRegistrationSwitch(argc, argv))
+        return *code;
     // The browser preview's web engine shares OpenGL contexts; this must be set
     // before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -12,7 +16,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("tavrel"));
     QStringList arguments = app.arguments();
     arguments.removeFirst();
+    registerAtStart();
     registerSubsystems();
+    serveAutomationFromNextWindow(arguments);
     const auto form = startEditor(arguments);
     return app.exec();
 }
