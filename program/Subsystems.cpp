@@ -9,6 +9,7 @@
 #include "editing/StructureCommands.h"
 #include "editing/TagCatalogueSetup.h"
 #include "editing/TagCommands.h"
+#include "options/Options.h"
 #include "preview/DocumentPreview.h"
 #include "validation/ValidatorCommands.h"
 
@@ -30,4 +31,5 @@ void registerSubsystems()
     addExtension(&installTagCatalogue);
     addExtension(&installPreview);
     addExtension(&installValidation);
+    addExtension(&installOptions);
 }
