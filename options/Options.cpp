@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QTabWidget>
+#include <QToolBar>
 
 namespace {
 
@@ -111,6 +112,8 @@ void installOptions(TMainForm& form)
     QObject::connect(&form, &TMainForm::hook, &form, [&form](Hook point) {
         switch (point) {
         case Hook::StartupToolbarPositions:
+            for (QToolBar* bar : form.toolbars().all())
+                trackLastDock(form, bar);
             restoreToolbarPositions(form, form.toolbars().all(), ToolbarsKey);
             break;
         case Hook::ShutdownToolbarPositions:

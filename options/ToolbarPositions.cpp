@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QToolBar>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -41,7 +42,19 @@ int posCoordinate(const QToolBar& bar, Qt::ToolBarArea area)
     return horizontal(area) ? bar.geometry().x() : bar.geometry().y();
 }
 
+const char* const LastDockProperty = "lastDock";
+
 } // namespace
+
+void trackLastDock(QMainWindow& window, QToolBar* toolbar)
+{
+    const auto note = [&window, toolbar] {
+        if (!toolbar->isFloating())
+            toolbar->setProperty(LastDockProperty, dockName(window.toolBarArea(toolbar)));
+    };
+    note();
+    QObject::connect(toolbar, &QToolBar::topLevelChanged, toolbar, note);
+}
 
 QString dockName(int area)
 {
@@ -123,8 +136,10 @@ ToolbarRecord currentRecord(const QMainWindow& window, const QToolBar& toolbar, 
         r.dockedTo = QStringLiteral("+");
         r.floatLeft = toolbar.x();
         r.floatTop = toolbar.y();
-        if (!dock.isEmpty())
-            r.lastDock = dock;
+        // A floating toolbar's area says nothing; the dock it left was noted.
+        const QVariant left = toolbar.property(LastDockProperty);
+        if (left.isValid())
+            r.lastDock = left.toString();
         return r;
     }
     if (dock.isEmpty())
@@ -201,7 +216,12 @@ void restoreToolbarPositions(QMainWindow& window, const QList<QToolBar*>& toolba
             row = r.dockRow;
         }
     }
-    for (const auto& [bar, r] : records)
+    for (const auto& [bar, r] : records) {
         bar->setVisible(r.visible);
+        if (!bar->isFloating())
+            bar->setProperty(LastDockProperty, dockName(window.toolBarArea(bar)));
+        else if (!r.lastDock.isEmpty())
+            bar->setProperty(LastDockProperty, r.lastDock);
+    }
     window.setUpdatesEnabled(true);
 }

@@ -40,6 +40,10 @@ void writeToolbarRecord(const QString& key, const QString& toolbar, const Toolba
 // Raises platform::Error when the toolbar has no name.
 ToolbarRecord currentRecord(const QMainWindow& window, const QToolBar& toolbar, const std::optional<ToolbarRecord>& last);
 
+// Notes the dock a toolbar is on, and again whenever it docks, so a floating
+// toolbar's record names the dock it left.
+void trackLastDock(QMainWindow& window, QToolBar* toolbar);
+
 // At shutdown: every toolbar's record.
 void saveToolbarPositions(QMainWindow& window, const QList<QToolBar*>& toolbars, const QString& key);
 // At start: puts the toolbars where their records say (records with "Rev" 2 or 3 only).

@@ -1,5 +1,6 @@
 // The Configure dialog: what it shows from the settings, what OK writes, the
 // list pages' buttons, and what acts on the running window at once.
+#include "app/AutoSave.h"
 #include "app/DocumentTab.h"
 #include "app/Extensions.h"
 #include "app/ProgramEntry.h"
@@ -130,6 +131,7 @@ private:
 
 void TestConfigure::initTestCase()
 {
+    addExtension(&installAutoSave);
     addExtension(&installOptions);
 }
 

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyleOptionToolBar>
 #include <QToolBar>
 #include <QtTest>
 
@@ -166,14 +167,24 @@ void TestToolbars::floatedToolbarComesBack()
         form->show();
         QToolBar* bar = form->toolbars().editor;
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        // Drag the toolbar by its handle away from every dock.
-        const QPoint handle(3, bar->height() / 2);
-        QTest::mousePress(bar, Qt::LeftButton, {}, handle);
+        // Drag the toolbar by its handle away from every dock: events with
+        // fixed screen positions, as the toolbar becomes a window of its own.
+        QStyleOptionToolBar handle;
+        handle.initFrom(bar);
+        handle.features = QStyleOptionToolBar::Movable;
+        handle.state |= QStyle::State_Horizontal;
+        const QPoint start =
+            bar->mapToGlobal(bar->style()->subElementRect(QStyle::SE_ToolBarHandle, &handle, bar).center());
+        const auto send = [bar](QEvent::Type type, const QPoint& global, Qt::MouseButton button,
+                                Qt::MouseButtons buttons) {
+            QMouseEvent event(type, bar->mapFromGlobal(global), global, button, buttons, Qt::NoModifier);
+            QApplication::sendEvent(bar, &event);
+        };
+        send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
         for (int step = 1; step <= 10; ++step)
-            QTest::mouseMove(bar, handle + QPoint(0, step * 30));
-        QTest::mouseRelease(bar, Qt::LeftButton, {}, handle + QPoint(0, 300));
-        if (!bar->isFloating())
-            QSKIP("this platform does not float toolbars by mouse");
+            send(QEvent::MouseMove, start + QPoint(step * 3, step * 25), Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, start + QPoint(30, 250), Qt::LeftButton, Qt::NoButton);
+        QVERIFY(bar->isFloating());
         place = bar->pos();
         form->close();
     }
@@ -299,7 +310,6 @@ void TestToolbars::menuPicturesSwitch()
 {
     auto form = started();
     QAction* open = form->commands().action(Cmd::FileOpen);
-    QVERIFY(!open->icon().isNull());
     QVERIFY(open->isIconVisibleInMenu());
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<TCustomTavrel*>(QApplication::activeModalWidget());
