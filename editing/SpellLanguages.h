@@ -22,6 +22,10 @@ const QList<SpellLanguage>& spellLanguages();
 // entries of the Configure dialog's Spell Checker page.
 QList<SpellLanguage> installedSpellLanguages();
 
+// The path (without extension) of the first of the language's Hunspell
+// dictionaries that is installed; empty when none is.
+QString installedHunspellDictionary(const SpellLanguage& language);
+
 // The spell checker's main dictionary list as the last set-up left it
 // ("html.tlx,ssceam.tlx,ssceam2.clx"; "html.tlx" before any set-up).
 QString mainDictionaryList();

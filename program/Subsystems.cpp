@@ -6,6 +6,7 @@
 #include "app/RecentFiles.h"
 #include "app/SoundEvents.h"
 #include "editing/FindReplace.h"
+#include "editing/SpellCommands.h"
 #include "editing/StructureCommands.h"
 #include "editing/TagCatalogueSetup.h"
 #include "editing/TagCommands.h"
@@ -29,6 +30,7 @@ void registerSubsystems()
     addExtension(&installSoundEvents);
     addExtension(&installTagCommands);
     addExtension(&installTagCatalogue);
+    addExtension(&installSpelling);
     addExtension(&installPreview);
     addExtension(&installValidation);
     addExtension(&installOptions);

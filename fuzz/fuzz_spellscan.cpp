@@ -1,0 +1,27 @@
+// libFuzzer target: the spell checker's markup-skipping word scan on arbitrary
+// bytes, line by line as the check hands them over. Every word it gives must
+// lie inside its line, come in order, and hold no markup character.
+#include "editing/SpellScan.h"
+
+#include <QString>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    SpellScanState state;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        int end = 0;
+        for (const SpellWord& w : spellWords(line, state)) {
+            if (w.length <= 0 || w.start < end || w.start + w.length > line.size())
+                std::abort();
+            const QString word = line.mid(w.start, w.length);
+            for (QChar c : {QLatin1Char('<'), QLatin1Char('>'), QLatin1Char('&'), QLatin1Char('"'), QLatin1Char(' ')})
+                if (word.contains(c))
+                    std::abort();
+            end = w.start + w.length;
+        }
+    }
+    return 0;
+}
