@@ -45,9 +45,11 @@ EditorSettings readEditorSettings()
     s.wordWrap = readConfig(QStringLiteral("Editor"), QStringLiteral("WordWrap")) == t;
 
     const auto gutter = stored(QStringLiteral("Editor"), QStringLiteral("ShowGutter"));
-    if (gutter == t)
-        s.gutterWidth = platform::toInteger(
-            readConfig(QStringLiteral("Editor"), QStringLiteral("Gutter Width"), QStringLiteral("30")));
+    if (gutter == t) {
+        // The Configure dialog stores an empty width when none was ever set.
+        const QString width = readConfig(QStringLiteral("Editor"), QStringLiteral("Gutter Width"));
+        s.gutterWidth = width.isEmpty() ? 30 : platform::toInteger(width);
+    }
     else if (!gutter)
         s.gutterWidth = 30;
     else

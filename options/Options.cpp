@@ -4,6 +4,7 @@
 #include "app/ExceptionHandler.h"
 #include "app/Icons.h"
 #include "app/TMainForm.h"
+#include "editing/SpellLanguages.h"
 #include "options/TConfigureScr.h"
 #include "options/TCustomTavrel.h"
 #include "options/ToolbarPositions.h"
@@ -72,6 +73,11 @@ ConfigureSources configureSources()
 {
     ConfigureSources sources;
     sources.fonts = QFontDatabase::families();
+    for (const SpellLanguage& language : installedSpellLanguages()) {
+        sources.spellLanguages << language.name;
+        sources.spellDictionaryFiles << language.dictionaryFile;
+    }
+    sources.mainDictionaryList = mainDictionaryList();
     sources.programTemplates = platform::paths::sharedDataDir() + QStringLiteral("/Templates");
     return sources;
 }

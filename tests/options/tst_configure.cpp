@@ -5,6 +5,7 @@
 #include "app/Extensions.h"
 #include "app/ProgramEntry.h"
 #include "app/TMainForm.h"
+#include "editing/SpellCommands.h"
 #include "options/ConfigurePages.h"
 #include "options/Options.h"
 #include "options/TAddBrowser.h"
@@ -30,6 +31,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
+#include <Qsci/qscilexerhtml.h>
 
 using platform::Registry;
 using platform::RegistryRoot;
@@ -108,6 +110,7 @@ private Q_SLOTS:
     void browserAddEditAndDefault();
     void browserSearch();
 
+    void spellPageRoundTrip();
     void spellEntriesChecked_data();
     void spellEntriesChecked();
 
@@ -121,6 +124,8 @@ private Q_SLOTS:
     void appearanceSample();
     void appearanceAppliedToOpenDocuments();
     void appearanceNotAppliedOnCancel();
+    void editorSwitchesActOnDocuments();
+    void openLastDocument();
     void switchesActOnTheWindow();
     void configureCommandOpensDialog();
 
@@ -132,6 +137,7 @@ private:
 void TestConfigure::initTestCase()
 {
     addExtension(&installAutoSave);
+    addExtension(&installSpelling);
     addExtension(&installOptions);
 }
 
@@ -449,6 +455,30 @@ void TestConfigure::browserSearch()
     QVERIFY(!list.contains(QStringLiteral("/usr/bin/firefox|Firefox")));
 }
 
+void TestConfigure::spellPageRoundTrip()
+{
+    // The dictionaries of this machine (hunspell-en-us and hunspell-en-gb are
+    // among the project's packages); the checks follow the spell checker's set-up.
+    auto form = started();
+    const auto item = [](TConfigureScr& dialog, const QString& name) -> QListWidgetItem* {
+        const auto found = dialog.DictionaryList->findItems(name, Qt::MatchExactly);
+        return found.value(0);
+    };
+    {
+        TConfigureScr dialog(form.get(), configureSources());
+        QVERIFY(item(dialog, "American"));
+        QVERIFY(item(dialog, "British"));
+        item(dialog, "American")->setCheckState(Qt::Unchecked);
+        item(dialog, "British")->setCheckState(Qt::Checked);
+        dialog.OKBtnClick();
+    }
+    QCOMPARE(config("Spell", "American"), QStringLiteral("False"));
+    QCOMPARE(config("Spell", "British"), QStringLiteral("True"));
+    TConfigureScr again(form.get(), configureSources());
+    QCOMPARE(item(again, "British")->checkState(), Qt::Checked);
+    QCOMPARE(item(again, "American")->checkState(), Qt::Unchecked);
+}
+
 void TestConfigure::spellEntriesChecked_data()
 {
     QTest::addColumn<QString>("mainList");
@@ -654,6 +684,56 @@ void TestConfigure::appearanceNotAppliedOnCancel()
     QVERIFY(!memo->underline());
     QCOMPARE(memo->fontName(), fontBefore);
     QCOMPARE(config("Appearance", "FontSize"), Missing);
+}
+
+void TestConfigure::editorSwitchesActOnDocuments()
+{
+    setConfig("Editor", "Tab Size", "5");
+    auto form = started();
+    form->CreateNewTab(true);
+    platform::TSyntaxMemo* memo = form->documentAt(0)->editor();
+    QCOMPARE(memo->tabWidth(), 5);
+    QVERIFY(memo->syntaxColouring());
+    QsciLexer* lexer = memo->editor()->lexer();
+    QVERIFY(lexer->color(QsciLexerHTML::Tag) != memo->textColour());
+    {
+        TConfigureScr dialog(form.get(), sources());
+        dialog.TabSize->setValue(8);
+        dialog.SyntaxCheck->setChecked(false);
+        dialog.DragDropCheck->setChecked(false);
+        dialog.OKBtnClick();
+    }
+    QCOMPARE(memo->tabWidth(), 8);
+    QVERIFY(!memo->syntaxColouring());
+    QCOMPARE(lexer->color(QsciLexerHTML::Tag), memo->textColour());
+    QVERIFY(!memo->dragDropEditing());
+    QVERIFY(!memo->editor()->viewport()->acceptDrops());
+
+    // A new document reads the same switches.
+    form->CreateNewTab(true);
+    platform::TSyntaxMemo* fresh = form->activeEditor();
+    QCOMPARE(fresh->tabWidth(), 8);
+    QVERIFY(!fresh->syntaxColouring());
+    QVERIFY(!fresh->dragDropEditing());
+}
+
+void TestConfigure::openLastDocument()
+{
+    const QString last = env->writeFile(QStringLiteral("pages/last.html"), "<P>last</P>\n");
+    WriteSettingList(ConfigurationKey, QStringLiteral("RecentFiles"), 1, {last});
+    setConfig("Startup", "Tabs", "NewDoc");
+    {
+        // Missing: the start stays as it was.
+        auto form = started();
+        QCOMPARE(form->PageControl1->count(), 1);
+        QCOMPARE(form->PageControl1->tabText(0), QStringLiteral("Untitled 1"));
+        form->close();
+    }
+    setConfig("", "Open Last Doc", "True");
+    auto form = started();
+    QCOMPARE(form->PageControl1->count(), 1);
+    QCOMPARE(form->PageControl1->tabText(0), last);
+    QCOMPARE(form->activeEditor()->Lines().at(0), QStringLiteral("<P>last</P>"));
 }
 
 void TestConfigure::switchesActOnTheWindow()
