@@ -351,7 +351,8 @@ void installAutoSave(TMainForm& form)
     auto* autoSave = new AutoSave(form);
     QObject::connect(&form, &TMainForm::hook, autoSave, [autoSave](Hook point) {
         switch (point) {
-        case Hook::ActivationAutoSaveTimer: autoSave->configureTimer(); break;
+        case Hook::ActivationAutoSaveTimer:
+        case Hook::ConfigurationWritten: autoSave->configureTimer(); break;
         case Hook::ActivationRecovery: autoSave->recover(); break;
         case Hook::ShutdownRecovery: autoSave->shutdown(); break;
         default: break;

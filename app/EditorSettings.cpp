@@ -45,9 +45,11 @@ EditorSettings readEditorSettings()
     s.wordWrap = readConfig(QStringLiteral("Editor"), QStringLiteral("WordWrap")) == t;
 
     const auto gutter = stored(QStringLiteral("Editor"), QStringLiteral("ShowGutter"));
-    if (gutter == t)
-        s.gutterWidth = platform::toInteger(
-            readConfig(QStringLiteral("Editor"), QStringLiteral("Gutter Width"), QStringLiteral("30")));
+    if (gutter == t) {
+        // The Configure dialog stores an empty width when none was ever set.
+        const QString width = readConfig(QStringLiteral("Editor"), QStringLiteral("Gutter Width"));
+        s.gutterWidth = width.isEmpty() ? 30 : platform::toInteger(width);
+    }
     else if (!gutter)
         s.gutterWidth = 30;
     else
@@ -57,6 +59,9 @@ EditorSettings readEditorSettings()
     s.autoIndent = !indent || indent == t;
     const auto lineNos = stored(QString(), QStringLiteral("LineNos"));
     s.lineNumbers = !lineNos || lineNos == t;
+    s.tabWidth = platform::toInteger(readConfig(QStringLiteral("Editor"), QStringLiteral("Tab Size"), QStringLiteral("3")));
+    s.syntaxColouring = readConfig(QStringLiteral("Editor"), QStringLiteral("Syntax Highlighting"), t) == t;
+    s.dragDropEditing = readConfig(QStringLiteral("Editor"), QStringLiteral("DragDrop"), t) == t;
     s.crlfLineBreaks = readConfig(QStringLiteral("Editor"), QStringLiteral("LineBreaks")) == QLatin1String("CRLF");
     return s;
 }
@@ -82,5 +87,8 @@ void applyEditorSettings(platform::TSyntaxMemo& memo, const EditorSettings& s)
         memo.setBackgroundColour(*s.backgroundColour);
     memo.setTextStyle(s.bold, s.italic, s.underline);
     memo.setLineNumbers(s.lineNumbers);
+    memo.setTabWidth(s.tabWidth);
+    memo.setSyntaxColouring(s.syntaxColouring);
+    memo.setDragDropEditing(s.dragDropEditing);
     memo.setLineBreak(s.crlfLineBreaks ? platform::LineBreak::CRLF : platform::LineBreak::LF);
 }

@@ -23,6 +23,9 @@ struct EditorSettings {
     int gutterWidth = 30;
     bool autoIndent = true;
     bool lineNumbers = true;
+    int tabWidth = 3;
+    bool syntaxColouring = true;
+    bool dragDropEditing = true;
     bool crlfLineBreaks = false; // new documents break lines with CR LF instead of LF
 };
 

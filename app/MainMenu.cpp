@@ -126,14 +126,14 @@ MainMenus buildMenus(QMainWindow* window, MainCommands& c)
 MainToolbars buildToolbars(QMainWindow* window, MainCommands& c)
 {
     MainToolbars bars;
-    bars.editor = makeToolbar(window, c, "EditorToolbar", QStringLiteral("Editor"), commandRange(Cmd::BtnNew, Cmd::BtnExit));
-    bars.font = makeToolbar(window, c, "FontToolbar", QStringLiteral("Font"),
+    bars.editor = makeToolbar(window, c, "EditorToolbar", QStringLiteral("Editor Toolbar"), commandRange(Cmd::BtnNew, Cmd::BtnExit));
+    bars.font = makeToolbar(window, c, "FontToolbar", QStringLiteral("Font Toolbar"),
                             commandRange(Cmd::FontUnderline, Cmd::FontSubscript));
-    bars.javaScript = makeToolbar(window, c, "JavaScriptToolbar", QStringLiteral("JavaScript"), {Cmd::JsBrowserInfo});
-    bars.forms = makeToolbar(window, c, "FormsToolbar", QStringLiteral("Forms"), commandRange(Cmd::FormsReset, Cmd::FormsHidden));
+    bars.javaScript = makeToolbar(window, c, "JavaScriptToolbar", QStringLiteral("JavaScript Toolbar"), {Cmd::JsBrowserInfo});
+    bars.forms = makeToolbar(window, c, "FormsToolbar", QStringLiteral("Forms Toolbar"), commandRange(Cmd::FormsReset, Cmd::FormsHidden));
     bars.externalApps = makeToolbar(window, c, "ExternalAppsToolbar", QStringLiteral("External Applications"),
                                     {Cmd::ExtValidator});
-    bars.colour = makeToolbar(window, c, "ColourToolbar", QStringLiteral("Colour"), commandRange(Cmd::Colour0, Cmd::Colour15));
+    bars.colour = makeToolbar(window, c, "ColourToolbar", QStringLiteral("Colour Toolbar"), commandRange(Cmd::Colour0, Cmd::Colour15));
 
     // Design places: the Editor toolbar alone on the top row, the Font,
     // JavaScript and Forms toolbars on the second; External Applications and

@@ -417,6 +417,49 @@ void TSyntaxMemo::setTextColour(const QColor& colour)
     d->lexer->setColor(colour, QsciLexerHTML::Default);
     d->sci->SendScintilla(QsciScintillaBase::SCI_STYLESETFORE, QsciScintillaBase::STYLE_DEFAULT, colour);
     d->sci->setCaretForegroundColor(colour);
+    if (!d->syntaxColouring)
+        setSyntaxColouring(false);
+}
+
+int TSyntaxMemo::tabWidth() const
+{
+    return int(d->send(QsciScintillaBase::SCI_GETTABWIDTH));
+}
+
+void TSyntaxMemo::setTabWidth(int columns)
+{
+    d->send(QsciScintillaBase::SCI_SETTABWIDTH, qMax(1, columns));
+}
+
+bool TSyntaxMemo::syntaxColouring() const
+{
+    return d->syntaxColouring;
+}
+
+void TSyntaxMemo::setSyntaxColouring(bool on)
+{
+    if (on && d->syntaxColouring)
+        return;
+    d->syntaxColouring = on;
+    for (int style = 0; style < 128; ++style) {
+        if (d->lexer->description(style).isEmpty())
+            continue;
+        d->lexer->setColor(on && style != QsciLexerHTML::Default ? d->lexer->defaultColor(style) : d->textColour, style);
+    }
+}
+
+bool TSyntaxMemo::dragDropEditing() const
+{
+    return d->dragDrop;
+}
+
+void TSyntaxMemo::setDragDropEditing(bool on)
+{
+    d->dragDrop = on;
+    // Text dropped on the control is what moves or copies it; files dropped
+    // still reach the window.
+    d->sci->setAcceptDrops(on);
+    d->sci->viewport()->setAcceptDrops(on);
 }
 
 QColor TSyntaxMemo::backgroundColour() const

@@ -157,6 +157,14 @@ public:
     void setGutterWidth(int pixels);
     bool wordWrap() const;
     void setWordWrap(bool on);
+    int tabWidth() const; // columns
+    void setTabWidth(int columns);
+    // Off: the markup takes the text colour too.
+    bool syntaxColouring() const;
+    void setSyntaxColouring(bool on);
+    // Off: selected text cannot be moved or copied by dragging it.
+    bool dragDropEditing() const;
+    void setDragDropEditing(bool on);
 
     // bookmarks 0..9, each unset (-1) or on one line; they move with the text
     int bookmarkLine(int bookmark) const;

@@ -220,6 +220,8 @@ struct TSyntaxMemo::Private {
     bool wordWrap = false;
     bool lineNumbers = true;
     bool autoIndent = true;
+    bool syntaxColouring = true;
+    bool dragDrop = true;
     qint64 numberMarginWidth = -1; // -1: to be measured
     int numberDigits = 0;
 };

@@ -11,6 +11,7 @@
 #include "editing/StructureCommands.h"
 #include "editing/TagCatalogueSetup.h"
 #include "editing/TagCommands.h"
+#include "options/Options.h"
 #include "preview/DocumentPreview.h"
 #include "validation/ValidatorCommands.h"
 
@@ -34,4 +35,5 @@ void registerSubsystems()
     addExtension(&installPreview);
     addExtension(&installValidation);
     addExtension(&installAutomation);
+    addExtension(&installOptions);
 }

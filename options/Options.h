@@ -1,0 +1,19 @@
+#pragma once
+
+#include "options/ConfigurePages.h"
+
+class TMainForm;
+
+// What the Configure dialog lists besides the settings: the screen fonts, the
+// installed spelling dictionaries, the shipped templates folder.
+ConfigureSources configureSources();
+
+// The desktop entry that starts the editor when the user logs in, kept as the
+// "WinStartup" switch says: its path and content.
+QString autostartFile();
+QString autostartEntry(const QString& program);
+void applyAutostart(bool on);
+
+// The Options menu's dialogs, the toolbar positions and the settings that act
+// on the running window after the Configure dialog wrote them.
+void installOptions(TMainForm& form);

@@ -1,0 +1,788 @@
+// The Configure dialog: what it shows from the settings, what OK writes, the
+// list pages' buttons, and what acts on the running window at once.
+#include "app/AutoSave.h"
+#include "app/DocumentTab.h"
+#include "app/Extensions.h"
+#include "app/ProgramEntry.h"
+#include "app/TMainForm.h"
+#include "editing/SpellCommands.h"
+#include "options/ConfigurePages.h"
+#include "options/Options.h"
+#include "options/TAddBrowser.h"
+#include "options/TConfigureScr.h"
+#include "options/TFileTypeInfo.h"
+#include "platform/Error.h"
+#include "platform/Registry.h"
+#include "platform/TSyntaxMemo.h"
+#include "platform/TrayIcon.h"
+#include "settings/SettingsStore.h"
+#include "support/TestEnvironment.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+#include <Qsci/qscilexerhtml.h>
+
+using platform::Registry;
+using platform::RegistryRoot;
+
+namespace {
+
+const QString Missing = QStringLiteral("<missing>");
+
+QString config(const QString& section, const QString& name)
+{
+    return storedSetting(ConfigurationKey, section, name).value_or(Missing);
+}
+
+void setConfig(const QString& section, const QString& name, const QString& value)
+{
+    WriteSetting(ConfigurationKey, section, SettingKind::String, value, name);
+}
+
+QStringList valueNames(const QString& section)
+{
+    return Registry::instance().valueNames(RegistryRoot::CurrentUser, ConfigurationKey + QLatin1Char('\\') + section);
+}
+
+ConfigureSources sources()
+{
+    ConfigureSources s;
+    s.fonts = {QStringLiteral("Courier New"), QStringLiteral("Second Font")};
+    s.spellLanguages = {QStringLiteral("American"), QStringLiteral("British")};
+    s.spellDictionaryFiles = {QStringLiteral("SSCEAM.TLX"), QStringLiteral("SSCEBR.TLX")};
+    s.mainDictionaryList = QStringLiteral("html.tlx,ssceam.tlx,ssceam2.clx");
+    s.programTemplates = QStringLiteral("/opt/tavrel/Templates");
+    return s;
+}
+
+// Runs `fill` on the modal dialog of type T once it is shown (polled, no fixed wait).
+template <class T>
+void whenShown(std::function<void(T*)> fill)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, fill] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            fill(dialog);
+        }
+    });
+    timer->start();
+}
+
+QStringList rows(const QTreeWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        out << list->topLevelItem(i)->text(0) + QLatin1Char('|') + list->topLevelItem(i)->text(1);
+    return out;
+}
+
+} // namespace
+
+class TestConfigure : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void emptyRegistryWritesDefaults();
+    void storedValuesShownAndWritten_data();
+    void storedValuesShownAndWritten();
+    void numberThatIsNotANumber_data();
+    void numberThatIsNotANumber();
+    void enablingRules();
+
+    void browserListRewritten();
+    void browserAddEditAndDefault();
+    void browserSearch();
+
+    void spellPageRoundTrip();
+    void spellEntriesChecked_data();
+    void spellEntriesChecked();
+
+    void fileTypeAdded();
+    void storedDefaultDocumentTypeKept();
+
+    void autoCorrectBlankWordNotWritten();
+    void autoCorrectAddReplaceDelete();
+    void autoCorrectMoreWordsThanRows();
+
+    void appearanceSample();
+    void appearanceAppliedToOpenDocuments();
+    void appearanceNotAppliedOnCancel();
+    void editorSwitchesActOnDocuments();
+    void openLastDocument();
+    void switchesActOnTheWindow();
+    void configureCommandOpensDialog();
+
+private:
+    std::unique_ptr<TMainForm> started();
+    std::unique_ptr<TestEnvironment> env;
+};
+
+void TestConfigure::initTestCase()
+{
+    addExtension(&installAutoSave);
+    addExtension(&installSpelling);
+    addExtension(&installOptions);
+}
+
+void TestConfigure::init()
+{
+    env = std::make_unique<TestEnvironment>();
+    platform::TrayIcon::setAvailableOverride(true);
+}
+
+void TestConfigure::cleanup()
+{
+    platform::TrayIcon::setAvailableOverride(std::nullopt);
+    env.reset();
+}
+
+std::unique_ptr<TMainForm> TestConfigure::started()
+{
+    setConfig("Editor", "FirstRun", "NO");
+    auto form = startEditor({});
+    [&] { QTRY_VERIFY(!form->FirstActivation); }();
+    return form;
+}
+
+void TestConfigure::emptyRegistryWritesDefaults()
+{
+    {
+        TConfigureScr dialog(nullptr, sources());
+        dialog.OKBtnClick();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    struct Expected { const char* section; const char* name; const char* value; };
+    const Expected expected[] = {
+        {"Startup", "Tabs", "NewDoc"},
+        {"Startup", "RecentlyUsed", "True"},
+        {"", "Open Last Doc", "True"},
+        {"", "SysTray", "True"},
+        {"Saving\\AutoSave", "AutoSave", "True"},
+        {"Saving\\AutoSave", "AutoSave Timer", "10"},
+        {"Saving", "Backup", "True"},
+        {"Saving", "SaveDirs", "True"},
+        {"Saving", "SmartSave", "True"},
+        {"Saving", "RefreshBrowser", "True"},
+        {"", "WinStartup", "True"},
+        {"", "RUF", "True"},
+        {"", "RUFEntries", "9"},
+        {"", "LineNos", "True"},
+        // the values the timer and start-up read follow the dialog's
+        {"Editor", "SysTray", "True"},
+        {"Editor", "AutoSave", "1"},
+        {"Editor", "AutoSaveTimer", "600000"},
+        {"Editor", "WordWrap", "True"},
+        {"Editor", "AutoIndent", "True"},
+        {"Editor", "DragDrop", "True"},
+        {"Editor", "Syntax Highlighting", "True"},
+        {"Editor", "HTML4", "True"},
+        {"Editor", "Show Previews", "True"},
+        {"Editor", "Tab Size", "3"},
+        {"Editor", "WordWrap Line", "True"},
+        {"Editor", "WordWrap Line Col", "80"},
+        {"Editor", "ShowGutter", "True"},
+        {"Editor", "Gutter Width", ""},
+        {"Browsers", "DefaultBrowser", "Internal"},
+        {"Directories", "Documents", ""},
+        {"Directories", "Graphics", ""},
+        {"Directories", "Background", ""},
+        {"Directories", "Sounds", ""},
+        {"Directories", "AutoSave", ""},
+        {"Directories", "Templates", "/opt/tavrel/Templates"},
+        {"Sounds", "Startup", ""},
+        {"Sounds", "ShutDown", ""},
+        {"Sounds", "CloseDoc", ""},
+        {"Sounds", "OpenDoc", ""},
+        {"Sounds", "FTPStartup", ""},
+        {"Sounds", "FTPShutDown", ""},
+        {"Sounds", "TransComplete", ""},
+        {"Sounds", "DownloadComplete", ""},
+        {"Appearance", "FontName", "Courier New"},
+        {"Appearance", "FontSize", "10"},
+        {"Appearance", "ForeGround", "clBlack"},
+        {"Appearance", "BackGround", "clWhite"},
+        {"Appearance", "Bold", "False"},
+        {"Appearance", "Italic", "False"},
+        {"Appearance", "Underline", "False"},
+        {"Spell", "American", "True"},
+        {"Spell", "British", "False"},
+        {"FileTypes", "DefaultDoc", ".html"},
+        {"FileTypes", "DefaultBak", ".bak"},
+        {"Print", "WrapLines", "False"},
+        {"Print", "PrintLineNo", "False"},
+        {"Print", "PrintTitle", "False"},
+        {"Print", "PrintDate", "False"},
+        {"Print", "PrintPageNo", "False"},
+    };
+    for (const Expected& e : expected) {
+        const QString got = config(QLatin1String(e.section), QLatin1String(e.name));
+        QVERIFY2(got == QLatin1String(e.value),
+                 qPrintable(QStringLiteral("%1 / %2: %3").arg(QLatin1String(e.section), QLatin1String(e.name), got)));
+    }
+    QCOMPARE(valueNames("Browsers"), QStringList{"DefaultBrowser"});
+    QCOMPARE(valueNames("FileTypes"), (QStringList{"DefaultDoc", "DefaultBak"}));
+    QCOMPARE(valueNames("AutoCorrect"), QStringList());
+}
+
+void TestConfigure::storedValuesShownAndWritten_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("checkSection");
+    QTest::addColumn<QString>("checkName");
+    QTest::addColumn<QString>("written");
+
+    // A value that is off stays off (and its dependent value is left alone).
+    QTest::newRow("margin off: column not written") << "Editor" << "WordWrap Line" << "False" << "Editor"
+                                                    << "WordWrap Line Col" << Missing;
+    QTest::newRow("recent list off: entries not written") << "" << "RUF" << "False" << "" << "RUFEntries" << Missing;
+    QTest::newRow("gutter off writes width 0") << "Editor" << "ShowGutter" << "False" << "Editor" << "Gutter Width"
+                                               << "0";
+    QTest::newRow("gutter width kept") << "Editor" << "Gutter Width" << "42" << "Editor" << "Gutter Width" << "42";
+    QTest::newRow("startup kept") << "Startup" << "Tabs" << "Nothing" << "Startup" << "Tabs" << "Nothing";
+    QTest::newRow("unknown startup shows new document") << "Startup" << "Tabs" << "Whatever" << "Startup" << "Tabs"
+                                                        << "NewDoc";
+    QTest::newRow("a check box is on only for True") << "Saving" << "Backup" << "true" << "Saving" << "Backup"
+                                                     << "False";
+    QTest::newRow("print option on") << "Print" << "PrintDate" << "True" << "Print" << "PrintDate" << "True";
+    QTest::newRow("minutes") << "Saving\\AutoSave" << "AutoSave Timer" << "25" << "Editor" << "AutoSaveTimer"
+                             << "1500000";
+    QTest::newRow("auto-save off reaches the timer") << "Saving\\AutoSave" << "AutoSave" << "False" << "Editor"
+                                                     << "AutoSave" << "0";
+    QTest::newRow("tray off stored by start-up only") << "Editor" << "SysTray" << "False" << "" << "SysTray"
+                                                      << "False";
+    QTest::newRow("unknown font: first of the list") << "Appearance" << "FontName" << "No Such Font" << "Appearance"
+                                                     << "FontName" << "Courier New";
+    QTest::newRow("font kept") << "Appearance" << "FontName" << "Second Font" << "Appearance" << "FontName"
+                               << "Second Font";
+    QTest::newRow("size kept") << "Appearance" << "FontSize" << "14" << "Appearance" << "FontSize" << "14";
+    QTest::newRow("colour kept") << "Appearance" << "BackGround" << "$00FF8000" << "Appearance" << "BackGround"
+                                 << "$00FF8000";
+    QTest::newRow("directory kept") << "Directories" << "Graphics" << "/srv/pictures" << "Directories" << "Graphics"
+                                    << "/srv/pictures";
+    QTest::newRow("sound kept") << "Sounds" << "CloseDoc" << "/srv/close.wav" << "Sounds" << "CloseDoc"
+                                << "/srv/close.wav";
+}
+
+void TestConfigure::storedValuesShownAndWritten()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    QFETCH(QString, checkSection);
+    QFETCH(QString, checkName);
+    QFETCH(QString, written);
+    setConfig(section, name, stored);
+    TConfigureScr dialog(nullptr, sources());
+    dialog.OKBtnClick();
+    QCOMPARE(config(checkSection, checkName), written);
+}
+
+void TestConfigure::numberThatIsNotANumber_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("tab size") << "Editor" << "Tab Size";
+    QTest::newRow("margin column") << "Editor" << "WordWrap Line Col";
+    QTest::newRow("recent entries") << "" << "RUFEntries";
+}
+
+void TestConfigure::numberThatIsNotANumber()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, name);
+    setConfig(section, name, QStringLiteral("abc"));
+    QVERIFY_THROWS_EXCEPTION(platform::ConvertError, TConfigureScr(nullptr, sources()));
+}
+
+void TestConfigure::enablingRules()
+{
+    TConfigureScr dialog(nullptr, sources());
+    struct Rule { QCheckBox* box; QList<QWidget*> follow; };
+    const Rule rules[] = {
+        {dialog.AutoSaveCheck, {dialog.AutoSaveMinutes}},
+        {dialog.RufCheck, {dialog.RufEntries, dialog.RufEntriesLabel}},
+        {dialog.WordWrapLineCheck, {dialog.LinePosition, dialog.LinePositionLabel}},
+        {dialog.ShowGutterCheck, {dialog.GutterWidth, dialog.GutterWidthLabel}},
+    };
+    for (const Rule& rule : rules) {
+        for (bool on : {false, true}) {
+            rule.box->setChecked(on);
+            for (QWidget* w : rule.follow)
+                QVERIFY2(w->isEnabled() == on, qPrintable(rule.box->objectName()));
+        }
+    }
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Configuration"));
+    QStringList captions;
+    for (int i = 0; i < dialog.PageControl1->count(); ++i)
+        captions << dialog.PageControl1->tabText(i);
+    QCOMPARE(captions, (QStringList{"General", "Editor", "Browsers", "Directories", "Sounds", "Appearance",
+                                    "Spell Checker", "File Filters", "Auto Correct", "Printing"}));
+}
+
+void TestConfigure::browserListRewritten()
+{
+    const QString key = ConfigurationKey + QStringLiteral("\\Browsers");
+    Registry& r = Registry::instance();
+    r.writeValue(RegistryRoot::CurrentUser, key, "/usr/bin/firefox", "Firefox");
+    r.writeValue(RegistryRoot::CurrentUser, key, "Default", "/usr/bin/firefox");
+    r.writeValue(RegistryRoot::CurrentUser, key, "Microsoft Internet Explorer", "Internal Browser");
+    r.writeValue(RegistryRoot::CurrentUser, key, "DefaultBrowser", "/usr/bin/firefox");
+
+    TConfigureScr dialog(nullptr, sources());
+    QCOMPARE(rows(dialog.BrowserList),
+             (QStringList{"/usr/bin/firefox|Firefox", "Microsoft Internet Explorer|Internal Browser"}));
+    QVERIFY(!dialog.BrowserEdit->isEnabled());
+    QVERIFY(!dialog.DefaultBrowserCheck->isEnabled());
+
+    dialog.BrowserList->setCurrentItem(dialog.BrowserList->topLevelItem(0));
+    QVERIFY(dialog.BrowserEdit->isEnabled());
+    QVERIFY(dialog.DefaultBrowserCheck->isEnabled());
+    QVERIFY(dialog.DefaultBrowserCheck->isChecked());
+    dialog.BrowserList->setCurrentItem(dialog.BrowserList->topLevelItem(1));
+    QVERIFY(!dialog.DefaultBrowserCheck->isChecked());
+
+    // Deleting asks with the row's description; No keeps it.
+    env->prompts.answer(platform::Prompts::No);
+    dialog.BrowserDeleteClick();
+    QCOMPARE(env->prompts.messages().last(), QStringLiteral("Are you sure you want to remove Internal Browser?"));
+    QCOMPARE(dialog.BrowserList->topLevelItemCount(), 2);
+
+    for (int i = 0; i < 2; ++i) {
+        dialog.BrowserList->setCurrentItem(dialog.BrowserList->topLevelItem(0));
+        env->prompts.answer(platform::Prompts::Yes);
+        dialog.BrowserDeleteClick();
+    }
+    QCOMPARE(dialog.BrowserList->topLevelItemCount(), 0);
+    QVERIFY(!dialog.BrowserEdit->isEnabled());
+    QVERIFY(!dialog.BrowserDelete->isEnabled());
+    QVERIFY(!dialog.DefaultBrowserCheck->isEnabled());
+
+    dialog.OKBtnClick();
+    // Only the default is left; the preview tab's browser (not a row) is kept.
+    QCOMPARE(valueNames("Browsers"), (QStringList{"Default", "DefaultBrowser"}));
+    QCOMPARE(config("Browsers", "DefaultBrowser"), QStringLiteral("/usr/bin/firefox"));
+    QCOMPARE(config("Browsers", "Default"), QStringLiteral("/usr/bin/firefox"));
+}
+
+void TestConfigure::browserAddEditAndDefault()
+{
+    TConfigureScr dialog(nullptr, sources());
+    // An empty description adds nothing.
+    whenShown<TAddBrowser>([](TAddBrowser* d) {
+        d->LocationEdit->setText("/usr/bin/nothing");
+        d->OKBtn->click();
+    });
+    dialog.BrowserAddClick();
+    QCOMPARE(dialog.BrowserList->topLevelItemCount(), 0);
+    QVERIFY(!dialog.DefaultBrowserCheck->isEnabled());
+
+    whenShown<TAddBrowser>([](TAddBrowser* d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("Add Web Browser"));
+        d->DescriptionEdit->setText("My Browser");
+        d->LocationEdit->setText("/opt/browser/run");
+        d->OKBtn->click();
+    });
+    dialog.BrowserAddClick();
+    QCOMPARE(rows(dialog.BrowserList), QStringList{"/opt/browser/run|My Browser"});
+    QVERIFY(dialog.DefaultBrowserCheck->isEnabled());
+
+    dialog.BrowserList->setCurrentItem(dialog.BrowserList->topLevelItem(0));
+    QVERIFY(!dialog.DefaultBrowserCheck->isChecked());
+    dialog.DefaultBrowserCheck->click();
+    QCOMPARE(dialog.defaultBrowser(), QStringLiteral("/opt/browser/run"));
+
+    whenShown<TAddBrowser>([](TAddBrowser* d) {
+        QCOMPARE(d->DescriptionEdit->text(), QStringLiteral("My Browser"));
+        QCOMPARE(d->LocationEdit->text(), QStringLiteral("/opt/browser/run"));
+        d->DescriptionEdit->setText("Renamed");
+        d->LocationEdit->setText("/opt/browser/run2");
+        d->OKBtn->click();
+    });
+    dialog.BrowserEditClick();
+    QCOMPARE(rows(dialog.BrowserList), QStringList{"/opt/browser/run2|Renamed"});
+
+    dialog.OKBtnClick();
+    QCOMPARE(config("Browsers", "/opt/browser/run2"), QStringLiteral("Renamed"));
+    QCOMPARE(config("Browsers", "DefaultBrowser"), QStringLiteral("/opt/browser/run2"));
+    QCOMPARE(config("Browsers", "/opt/browser/run"), Missing);
+}
+
+void TestConfigure::browserSearch()
+{
+    Registry::instance().writeValue(RegistryRoot::CurrentUser, ConfigurationKey + QStringLiteral("\\Browsers"),
+                                    "/usr/bin/firefox", "Firefox");
+    TConfigureScr dialog(nullptr, sources());
+    const QString internal = QStringLiteral("Microsoft Internet Explorer|Internal Browser");
+
+    env->prompts.answer(platform::Prompts::Cancel);
+    dialog.BrowserSearchClick();
+    QCOMPARE(env->prompts.messages().last(), QStringLiteral("Do you want to clear the current browser list?"));
+    QCOMPARE(rows(dialog.BrowserList), QStringList{"/usr/bin/firefox|Firefox"});
+
+    // Without clearing, the internal browser's row comes again each time.
+    env->prompts.answer(platform::Prompts::No);
+    dialog.BrowserSearchClick();
+    env->prompts.answer(platform::Prompts::No);
+    dialog.BrowserSearchClick();
+    QStringList list = rows(dialog.BrowserList);
+    QCOMPARE(list.first(), QStringLiteral("/usr/bin/firefox|Firefox"));
+    QCOMPARE(list.count(internal), 2);
+
+    env->prompts.answer(platform::Prompts::Yes);
+    dialog.BrowserSearchClick();
+    list = rows(dialog.BrowserList);
+    QCOMPARE(list.first(), internal);
+    QCOMPARE(list.count(internal), 1);
+    QVERIFY(!list.contains(QStringLiteral("/usr/bin/firefox|Firefox")));
+}
+
+void TestConfigure::spellPageRoundTrip()
+{
+    // The dictionaries of this machine (hunspell-en-us and hunspell-en-gb are
+    // among the project's packages); the checks follow the spell checker's set-up.
+    auto form = started();
+    const auto item = [](TConfigureScr& dialog, const QString& name) -> QListWidgetItem* {
+        const auto found = dialog.DictionaryList->findItems(name, Qt::MatchExactly);
+        return found.value(0);
+    };
+    {
+        TConfigureScr dialog(form.get(), configureSources());
+        QVERIFY(item(dialog, "American"));
+        QVERIFY(item(dialog, "British"));
+        item(dialog, "American")->setCheckState(Qt::Unchecked);
+        item(dialog, "British")->setCheckState(Qt::Checked);
+        dialog.OKBtnClick();
+    }
+    QCOMPARE(config("Spell", "American"), QStringLiteral("False"));
+    QCOMPARE(config("Spell", "British"), QStringLiteral("True"));
+    TConfigureScr again(form.get(), configureSources());
+    QCOMPARE(item(again, "British")->checkState(), Qt::Checked);
+    QCOMPARE(item(again, "American")->checkState(), Qt::Unchecked);
+}
+
+void TestConfigure::spellEntriesChecked_data()
+{
+    QTest::addColumn<QString>("mainList");
+    QTest::addColumn<QString>("checked");
+    QTest::newRow("american") << "html.tlx,ssceam.tlx,ssceam2.clx" << "100";
+    QTest::newRow("british and french in capitals") << "HTML.TLX,SSCEBR.TLX,SSCEFR.TLX" << "011";
+    QTest::newRow("only the markup list") << "html.tlx" << "000";
+    QTest::newRow("a name inside another is no match") << "xssceam.tlx" << "000";
+}
+
+void TestConfigure::spellEntriesChecked()
+{
+    QFETCH(QString, mainList);
+    QFETCH(QString, checked);
+    const SpellPage page = loadSpellPage({"American", "British", "French"}, {"SSCEAM.TLX", "SSCEBR.TLX", "SSCEFR.TLX"},
+                                         mainList);
+    QString got;
+    for (const SpellEntry& e : page.entries)
+        got += e.checked ? QLatin1Char('1') : QLatin1Char('0');
+    QCOMPARE(got, checked);
+    QCOMPARE(page.entries.value(2).name, QStringLiteral("French"));
+}
+
+void TestConfigure::fileTypeAdded()
+{
+    WriteSettingList(ConfigurationKey, QStringLiteral("FileTypes"), 0, {"*.html", "*.htm"});
+    setConfig("FileTypes", "DefaultBak", ".old");
+    TConfigureScr dialog(nullptr, sources());
+    QVERIFY(!dialog.FileTypeEdit->isEnabled());
+
+    whenShown<TFileTypeInfo>([](TFileTypeInfo* d) {
+        QCOMPARE(d->FileTypeEdit->text(), QString());
+        d->FileTypeEdit->setText(".txt");
+        d->OkBtn->click();
+    });
+    dialog.FileTypeAddClick();
+    QCOMPARE(dialog.FileTypesList->item(2)->text(), QStringLiteral("txt"));
+    QCOMPARE(dialog.DefaultDocType->itemText(dialog.DefaultDocType->count() - 1), QStringLiteral(".txt"));
+
+    dialog.FileTypesList->setCurrentRow(0);
+    QVERIFY(dialog.FileTypeEdit->isEnabled());
+    whenShown<TFileTypeInfo>([](TFileTypeInfo* d) {
+        QCOMPARE(d->FileTypeEdit->text(), QStringLiteral("*.html"));
+        d->FileTypeEdit->setText(".shtml");
+        d->OkBtn->click();
+    });
+    dialog.FileTypeEditClick();
+    QCOMPARE(dialog.FileTypesList->item(0)->text(), QStringLiteral("shtml"));
+
+    dialog.FileTypesList->setCurrentRow(1);
+    env->prompts.answer(platform::Prompts::Yes);
+    dialog.FileTypeDeleteClick();
+    QCOMPARE(env->prompts.messages().last(), QStringLiteral("Are you sure you want to delete this file type?"));
+
+    dialog.OKBtnClick();
+    QCOMPARE(ReadSettingList(ConfigurationKey, QStringLiteral("FileTypes"), 0), (QStringList{"shtml", "txt"}));
+    QCOMPARE(config("FileTypes", "DefaultDoc"), QStringLiteral(".html"));
+    QCOMPARE(config("FileTypes", "DefaultBak"), QStringLiteral(".old"));
+}
+
+void TestConfigure::storedDefaultDocumentTypeKept()
+{
+    // The stored default is not one of the patterns; OK must not reset it.
+    WriteSettingList(ConfigurationKey, QStringLiteral("FileTypes"), 0, {"*.html", "*.htm"});
+    setConfig("FileTypes", "DefaultDoc", ".htm");
+    TConfigureScr dialog(nullptr, sources());
+    QCOMPARE(dialog.DefaultDocType->currentText(), QStringLiteral(".htm"));
+    dialog.OKBtnClick();
+    QCOMPARE(config("FileTypes", "DefaultDoc"), QStringLiteral(".htm"));
+    QCOMPARE(ReadSettingList(ConfigurationKey, QStringLiteral("FileTypes"), 0), (QStringList{"*.html", "*.htm"}));
+}
+
+void TestConfigure::autoCorrectBlankWordNotWritten()
+{
+    TConfigureScr dialog(nullptr, sources());
+    dialog.AutoCorrectGrid->setItem(0, 0, new QTableWidgetItem("   "));
+    dialog.AutoCorrectGrid->setItem(0, 1, new QTableWidgetItem("lost"));
+    dialog.AutoCorrectGrid->setItem(3, 0, new QTableWidgetItem("teh"));
+    dialog.AutoCorrectGrid->setItem(3, 1, new QTableWidgetItem("the"));
+    dialog.OKBtnClick();
+    QCOMPARE(valueNames("AutoCorrect"), QStringList{"teh"});
+    QCOMPARE(config("AutoCorrect", "teh"), QStringLiteral("the"));
+}
+
+void TestConfigure::autoCorrectAddReplaceDelete()
+{
+    setConfig("AutoCorrect", "c:\\web", "http://example.org");
+    TConfigureScr dialog(nullptr, sources());
+    QCOMPARE(dialog.AutoCorrectAdd->text(), QStringLiteral("&Replace"));
+    QVERIFY(dialog.AutoCorrectDelete->isEnabled());
+    QVERIFY(!dialog.AutoCorrectAdd->isEnabled());
+
+    // A blank row selected: "Add" fills the first blank row.
+    dialog.AutoCorrectGrid->setCurrentCell(5, 0);
+    QCOMPARE(dialog.AutoCorrectAdd->text(), QStringLiteral("&Add"));
+    QVERIFY(!dialog.AutoCorrectDelete->isEnabled());
+    dialog.ReplaceEdit->setText("recieve");
+    QVERIFY(!dialog.AutoCorrectAdd->isEnabled());
+    dialog.WithEdit->setText("receive");
+    QVERIFY(dialog.AutoCorrectAdd->isEnabled());
+    dialog.AutoCorrectAddClick();
+    QCOMPARE(dialog.AutoCorrectGrid->item(1, 0)->text(), QStringLiteral("recieve"));
+    QCOMPARE(dialog.AutoCorrectGrid->item(1, 1)->text(), QStringLiteral("receive"));
+
+    // "Replace" writes into the selected row.
+    dialog.AutoCorrectGrid->setCurrentCell(0, 1);
+    QCOMPARE(dialog.AutoCorrectAdd->text(), QStringLiteral("&Replace"));
+    dialog.ReplaceEdit->setText("c:\\site");
+    dialog.WithEdit->setText("http://example.net");
+    dialog.AutoCorrectAddClick();
+    QCOMPARE(dialog.AutoCorrectGrid->item(0, 0)->text(), QStringLiteral("c:\\site"));
+
+    dialog.AutoCorrectGrid->setCurrentCell(1, 0);
+    env->prompts.answer(platform::Prompts::Yes);
+    dialog.AutoCorrectDeleteClick();
+    QCOMPARE(env->prompts.messages().last(), QStringLiteral("Are you want to delete this item?"));
+
+    dialog.OKBtnClick();
+    QCOMPARE(valueNames("AutoCorrect"), QStringList{"c:\\site"});
+    QCOMPARE(config("AutoCorrect", "c:\\site"), QStringLiteral("http://example.net"));
+}
+
+void TestConfigure::autoCorrectMoreWordsThanRows()
+{
+    const QString key = ConfigurationKey + QStringLiteral("\\AutoCorrect");
+    for (int i = 0; i < 105; ++i)
+        Registry::instance().writeValue(RegistryRoot::CurrentUser, key, QStringLiteral("w%1").arg(i), "x");
+    TConfigureScr dialog(nullptr, sources());
+    dialog.OKBtnClick();
+    QCOMPARE(valueNames("AutoCorrect").size(), 105);
+    QCOMPARE(config("AutoCorrect", "w104"), QStringLiteral("x"));
+}
+
+void TestConfigure::appearanceSample()
+{
+    TConfigureScr dialog(nullptr, sources());
+    QCOMPARE(dialog.Sample->Lines().count(), 8);
+    QCOMPARE(dialog.Sample->Lines().at(5), QStringLiteral("       <B>Enjoy using Tavrel Edit!</B>"));
+
+    dialog.BoldCheck->setChecked(true);
+    QVERIFY(dialog.Sample->bold());
+    env->prompts.answer(QColor(0x12, 0x34, 0x56));
+    dialog.TextColourBtn->click();
+    QCOMPARE(dialog.Sample->textColour(), QColor(0x12, 0x34, 0x56));
+    dialog.BackgroundColourBtn->click(); // no answer: cancelled, no change
+    QCOMPARE(dialog.Sample->backgroundColour(), QColor(Qt::white));
+
+    dialog.SizeList->setCurrentText("16");
+    Q_EMIT dialog.SizeList->lineEdit()->editingFinished();
+    QCOMPARE(dialog.Sample->fontSize(), 16);
+    dialog.SizeList->setCurrentText(QString());
+    Q_EMIT dialog.SizeList->lineEdit()->editingFinished();
+    QCOMPARE(env->prompts.messages().last(), QStringLiteral("Please enter a number!"));
+    QCOMPARE(dialog.Sample->fontSize(), 16);
+
+    dialog.OKBtnClick();
+    QCOMPARE(config("Appearance", "ForeGround"), QStringLiteral("$00563412"));
+    QCOMPARE(config("Appearance", "Bold"), QStringLiteral("True"));
+}
+
+void TestConfigure::appearanceAppliedToOpenDocuments()
+{
+    auto form = started();
+    form->CreateNewTab(true);
+    form->CreateNewTab(true);
+    const QString font = QFontDatabase::families().value(0);
+    ConfigureSources s = sources();
+    s.fonts = QFontDatabase::families();
+    {
+        TConfigureScr dialog(form.get(), s);
+        dialog.FontList->setCurrentText(font);
+        Q_EMIT dialog.FontList->textActivated(font);
+        dialog.SizeList->setCurrentText("21");
+        dialog.ItalicCheck->setChecked(true);
+        env->prompts.answer(QColor(0, 0, 0x80));
+        dialog.BackgroundColourBtn->click();
+        dialog.OKBtnClick();
+    }
+    for (int i = 0; i < 2; ++i) {
+        platform::TSyntaxMemo* memo = form->documentAt(i)->editor();
+        QCOMPARE(memo->fontName(), font);
+        QCOMPARE(memo->fontSize(), 21);
+        QVERIFY(memo->italic());
+        QVERIFY(!memo->bold());
+        QCOMPARE(memo->backgroundColour(), QColor(0, 0, 0x80));
+    }
+}
+
+void TestConfigure::appearanceNotAppliedOnCancel()
+{
+    auto form = started();
+    form->CreateNewTab(true);
+    platform::TSyntaxMemo* memo = form->documentAt(0)->editor();
+    const QString fontBefore = memo->fontName();
+    {
+        TConfigureScr dialog(form.get(), sources());
+        dialog.SizeList->setCurrentText("25");
+        dialog.UnderlineCheck->setChecked(true);
+        dialog.CancelBtn->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+    QCOMPARE(memo->fontSize(), 10);
+    QVERIFY(!memo->underline());
+    QCOMPARE(memo->fontName(), fontBefore);
+    QCOMPARE(config("Appearance", "FontSize"), Missing);
+}
+
+void TestConfigure::editorSwitchesActOnDocuments()
+{
+    setConfig("Editor", "Tab Size", "5");
+    auto form = started();
+    form->CreateNewTab(true);
+    platform::TSyntaxMemo* memo = form->documentAt(0)->editor();
+    QCOMPARE(memo->tabWidth(), 5);
+    QVERIFY(memo->syntaxColouring());
+    QsciLexer* lexer = memo->editor()->lexer();
+    QVERIFY(lexer->color(QsciLexerHTML::Tag) != memo->textColour());
+    {
+        TConfigureScr dialog(form.get(), sources());
+        dialog.TabSize->setValue(8);
+        dialog.SyntaxCheck->setChecked(false);
+        dialog.DragDropCheck->setChecked(false);
+        dialog.OKBtnClick();
+    }
+    QCOMPARE(memo->tabWidth(), 8);
+    QVERIFY(!memo->syntaxColouring());
+    QCOMPARE(lexer->color(QsciLexerHTML::Tag), memo->textColour());
+    QVERIFY(!memo->dragDropEditing());
+    QVERIFY(!memo->editor()->viewport()->acceptDrops());
+
+    // A new document reads the same switches.
+    form->CreateNewTab(true);
+    platform::TSyntaxMemo* fresh = form->activeEditor();
+    QCOMPARE(fresh->tabWidth(), 8);
+    QVERIFY(!fresh->syntaxColouring());
+    QVERIFY(!fresh->dragDropEditing());
+}
+
+void TestConfigure::openLastDocument()
+{
+    const QString last = env->writeFile(QStringLiteral("pages/last.html"), "<P>last</P>\n");
+    WriteSettingList(ConfigurationKey, QStringLiteral("RecentFiles"), 1, {last});
+    setConfig("Startup", "Tabs", "NewDoc");
+    {
+        // Missing: the start stays as it was.
+        auto form = started();
+        QCOMPARE(form->PageControl1->count(), 1);
+        QCOMPARE(form->PageControl1->tabText(0), QStringLiteral("Untitled 1"));
+        form->close();
+    }
+    setConfig("", "Open Last Doc", "True");
+    auto form = started();
+    QCOMPARE(form->PageControl1->count(), 1);
+    QCOMPARE(form->PageControl1->tabText(0), last);
+    QCOMPARE(form->activeEditor()->Lines().at(0), QStringLiteral("<P>last</P>"));
+}
+
+void TestConfigure::switchesActOnTheWindow()
+{
+    auto form = started();
+    QVERIFY(form->SaveDirsEnabled);
+    {
+        TConfigureScr dialog(form.get(), sources());
+        dialog.SaveDirsCheck->setChecked(false);
+        dialog.AutoSaveCheck->setChecked(true);
+        dialog.AutoSaveMinutes->setValue(5);
+        dialog.SysTrayCheck->setChecked(true);
+        dialog.WinStartupCheck->setChecked(true);
+        dialog.OKBtnClick();
+    }
+    QVERIFY(!form->SaveDirsEnabled);
+    QVERIFY(form->AutoSaveCounter->isActive());
+    QCOMPARE(form->AutoSaveCounter->interval(), 5 * 60000);
+    QVERIFY(form->TrayIcon->isActive());
+    const QByteArray entry = readFile(autostartFile());
+    QVERIFY(entry.startsWith("[Desktop Entry]\n"));
+    QVERIFY(entry.contains("\nExec="));
+
+    {
+        TConfigureScr dialog(form.get(), sources());
+        QVERIFY(dialog.AutoSaveCheck->isChecked());
+        QCOMPARE(dialog.AutoSaveMinutes->value(), 5);
+        dialog.AutoSaveCheck->setChecked(false);
+        dialog.SysTrayCheck->setChecked(false);
+        dialog.WinStartupCheck->setChecked(false);
+        dialog.OKBtnClick();
+    }
+    QVERIFY(!form->AutoSaveCounter->isActive());
+    QVERIFY(!form->TrayIcon->isActive());
+    QVERIFY(!QFileInfo::exists(autostartFile()));
+}
+
+void TestConfigure::configureCommandOpensDialog()
+{
+    auto form = started();
+    QAction* command = form->commands().action(Cmd::OptConfigure);
+    QVERIFY(command->isEnabled());
+    whenShown<TConfigureScr>([](TConfigureScr* d) {
+        d->PrintTitleCheck->setChecked(true);
+        d->OKBtn->click();
+    });
+    command->trigger();
+    QCOMPARE(config("Print", "PrintTitle"), QStringLiteral("True"));
+}
+
+QTEST_MAIN(TestConfigure)
+#include "tst_configure.moc"
