@@ -1,5 +1,6 @@
 #include "app/TCriticalError.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Error.h"
 #include "platform/Printing.h"
 #include "platform/Prompts.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStyle>
 #include <QTextCursor>
@@ -206,11 +206,7 @@ void TCriticalError::SaveBtnClick()
         QStringLiteral("CrashReport.txt"));
     if (path.isEmpty())
         return;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write((errorReportPlainText(m_lines) + QLatin1Char('\n')).toUtf8()) < 0 || !file.commit())
-        throw platform::FileError(QStringLiteral("Cannot write the crash report to %1: %2")
-                                      .arg(QDir::toNativeSeparators(path), file.errorString()));
+    platform::writeFileAtomically(path, (errorReportPlainText(m_lines) + QLatin1Char('\n')).toUtf8());
 }
 
 void TCriticalError::ClipboardBtnClick()

@@ -1,10 +1,11 @@
 #include "editing/TEdPersistent.h"
 
 #include "editing/SearchHistory.h"
+#include "platform/AtomicFile.h"
+#include "platform/Error.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 TEdPersistent::TEdPersistent(const QString& path) : m_path(path)
 {
@@ -35,9 +36,10 @@ bool TEdPersistent::writeSection(const QString& header, const QStringList& entri
     if (QFileInfo::exists(m_path))
         reload();
     history::writeSection(m_lines, header, entries);
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(history::formatLines(m_lines)) < 0 || !file.commit()) {
-        m_error = file.errorString();
+    try {
+        platform::writeFileAtomically(m_path, history::formatLines(m_lines));
+    } catch (const platform::FileError& e) {
+        m_error = e.message();
         return false;
     }
     m_error.clear();

@@ -1,12 +1,12 @@
 #include "settings/SettingsStore.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Error.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -254,9 +254,7 @@ void RegisterEditVerb()
         return;
     existing.close();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw platform::FileError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    platform::writeFileAtomically(path, content);
 }
 
 QString ReadRegisteredOwner()

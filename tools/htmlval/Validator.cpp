@@ -3,6 +3,8 @@
 #include "PageScan.h"
 #include "ResultsWriter.h"
 #include "TidyCheck.h"
+#include "platform/AtomicFile.h"
+#include "platform/Error.h"
 #include "platform/TextCodec.h"
 #include "validation/ResultsFile.h"
 #include "validation/ValidatorRegistration.h"
@@ -10,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 QString validatorName()
 {
@@ -36,11 +37,13 @@ static QString tidyEncoding(const QString& option, platform::TextEncoding detect
 
 static bool writeResults(const QString& path, const QByteArray& content, QString* error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit())
+    try {
+        platform::writeFileAtomically(path, content);
         return true;
-    *error = QStringLiteral("Cannot write the results file %1: %2").arg(path, file.errorString());
-    return false;
+    } catch (const platform::FileError& e) {
+        *error = QStringLiteral("Cannot write the results file %1: %2").arg(path, e.message());
+        return false;
+    }
 }
 
 RunResult validateFile(const QString& page, const ValidatorOptions& options)
