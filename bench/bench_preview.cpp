@@ -54,6 +54,9 @@ int main(int argc, char** argv)
     platform::Registry::instance().setDirectory(dir.filePath(QStringLiteral("registry")));
     WriteSetting(ConfigurationKey, QStringLiteral("Editor"), SettingKind::String, QStringLiteral("NO"),
                  QStringLiteral("FirstRun"));
+    // No Recently Used Files dialog waiting at first activation.
+    WriteSetting(ConfigurationKey, QStringLiteral("Startup"), SettingKind::String, QStringLiteral("False"),
+                 QStringLiteral("RecentlyUsed"));
     registerSubsystems();
     auto form = startEditor({});
     form->show();
