@@ -9,6 +9,7 @@
 #include "platform/Registry.h"
 #include "platform/TSyntaxMemo.h"
 #include "program/Subsystems.h"
+#include "settings/SettingsStore.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -40,6 +41,9 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
     qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
     platform::Registry::instance().setDirectory(dir.filePath("config/tavrel"));
+    // No Recently Used Files dialog waiting at first activation.
+    WriteSetting(ConfigurationKey, QStringLiteral("Startup"), SettingKind::String, QStringLiteral("False"),
+                 QStringLiteral("RecentlyUsed"));
 
     auto form = startEditor({});
     while (form->FirstActivation)
@@ -91,8 +95,10 @@ int main(int argc, char** argv)
     };
     report("catalogue list open", opens);
     report("typed name replaced", direct);
-    for (int i = 0; i < form->PageControl1->count(); ++i)
-        form->documentAt(i)->setClean(true);
+    for (int i = 0; i < form->PageControl1->count(); ++i) {
+        if (DocumentTab* doc = form->documentAt(i)) // not the browser tab
+            doc->setClean(true);
+    }
     form->close();
     return 0;
 }
