@@ -5,7 +5,8 @@
 #include "app/ErrorReport.h"
 #include "app/ExceptionHandler.h"
 #include "app/TMainForm.h"
-#include "options/TAddBrowser.h"
+#include "options/DialogWidgets.h"
+#include "options/TBrowsersPage.h"
 #include "options/TFileTypeInfo.h"
 #include "options/TScanning.h"
 #include "platform/Error.h"
@@ -16,7 +17,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -38,38 +38,6 @@
 using platform::Prompts;
 
 namespace {
-
-QCheckBox* checkBox(QWidget* parent, const QString& caption, const char* name, const QString& hint = QString())
-{
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(QLatin1String(name));
-    if (!hint.isEmpty()) {
-        box->setToolTip(hint);
-        box->setStatusTip(hint);
-    }
-    return box;
-}
-
-QSpinBox* numberField(QWidget* parent, int min, int max, const char* name)
-{
-    auto* spin = new QSpinBox(parent);
-    spin->setObjectName(QLatin1String(name));
-    spin->setRange(min, max);
-    return spin;
-}
-
-QPushButton* button(QWidget* parent, const QString& caption, const char* name)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
-bool confirmed(const QString& text)
-{
-    return Prompts::instance().message(Prompts::Kind::Confirmation, text, Prompts::Yes | Prompts::No | Prompts::Cancel)
-        == Prompts::Yes;
-}
 
 const QStringList SampleLines = {
     QStringLiteral("<HTML>"),
@@ -101,12 +69,7 @@ TConfigureScr::TConfigureScr(TMainForm* form, const ConfigureSources& sources, Q
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addWidget(HelpBtn);
-    layout->addLayout(buttons);
+    addButtonRow(layout, OKBtn, CancelBtn, HelpBtn);
 
     buildGeneral();
     buildEditor();
@@ -254,56 +217,17 @@ void TConfigureScr::buildEditor()
 
 void TConfigureScr::buildBrowsers()
 {
-    QWidget* page = addPage(QStringLiteral("Browsers"),
-                            QStringLiteral("This section allows you to configure how Tavrel Edit displays your web pages, "
-                                           "either using the Internal ones, or by specifing your favouite browser."));
-    auto* layout = static_cast<QVBoxLayout*>(page->layout());
-    auto* row = new QHBoxLayout;
-    BrowserList = new QTreeWidget(page);
-    BrowserList->setObjectName(QStringLiteral("BrowserList"));
-    BrowserList->setHeaderLabels({QStringLiteral("Browser"), QStringLiteral("Description")});
-    BrowserList->setRootIsDecorated(false);
-    row->addWidget(BrowserList);
-    auto* side = new QVBoxLayout;
-    BrowserAdd = button(page, QStringLiteral("&Add"), "BrowserAdd");
-    BrowserEdit = button(page, QStringLiteral("&Edit"), "BrowserEdit");
-    BrowserDelete = button(page, QStringLiteral("&Delete"), "BrowserDelete");
-    DefaultBrowserCheck = checkBox(page, QStringLiteral("Default Browser"), "DefaultBrowserCheck",
-                                   QStringLiteral("Is the selected browser enabled in Tavrel Edit?"));
-    side->addWidget(BrowserAdd);
-    side->addWidget(BrowserEdit);
-    side->addWidget(BrowserDelete);
-    side->addWidget(DefaultBrowserCheck);
-    side->addStretch();
-    row->addLayout(side);
-    layout->addLayout(row);
-
-    auto* search = new QGroupBox(page);
-    auto* searchLayout = new QHBoxLayout(search);
-    auto* text = new QLabel(QStringLiteral("Tavrel Edit can search your computer for extra Web Browsers, if any are "
-                                           "available.  To do this click on the Search button below, and watch as "
-                                           "Tavrel Edit searches for your Web Browsers."),
-                            search);
-    text->setWordWrap(true);
-    BrowserSearch = button(search, QStringLiteral("&Search"), "BrowserSearch");
-    searchLayout->addWidget(text, 1);
-    searchLayout->addWidget(BrowserSearch);
-    layout->addWidget(search);
-
-    BrowserEdit->setEnabled(false);
-    BrowserDelete->setEnabled(false);
-    DefaultBrowserCheck->setEnabled(false);
-    connect(BrowserList, &QTreeWidget::itemSelectionChanged, this, &TConfigureScr::browserSelected);
-    connect(BrowserAdd, &QPushButton::clicked, this, &TConfigureScr::BrowserAddClick);
-    connect(BrowserEdit, &QPushButton::clicked, this, &TConfigureScr::BrowserEditClick);
-    connect(BrowserDelete, &QPushButton::clicked, this, &TConfigureScr::BrowserDeleteClick);
-    connect(BrowserSearch, &QPushButton::clicked, this, &TConfigureScr::BrowserSearchClick);
-    connect(DefaultBrowserCheck, &QCheckBox::clicked, this, [this] {
-        if (QTreeWidgetItem* item = BrowserList->currentItem(); item && item->isSelected()) {
-            m_defaultBrowser = item->text(0);
-            DefaultBrowserCheck->setChecked(true);
-        }
-    });
+    m_browsers = new TBrowsersPage(
+        QStringLiteral("This section allows you to configure how Tavrel Edit displays your web pages, either using the "
+                       "Internal ones, or by specifing your favouite browser."),
+        PageControl1);
+    PageControl1->addTab(m_browsers, QStringLiteral("Browsers"));
+    BrowserList = m_browsers->BrowserList;
+    BrowserAdd = m_browsers->BrowserAdd;
+    BrowserEdit = m_browsers->BrowserEdit;
+    BrowserDelete = m_browsers->BrowserDelete;
+    DefaultBrowserCheck = m_browsers->DefaultBrowserCheck;
+    BrowserSearch = m_browsers->BrowserSearch;
 }
 
 void TConfigureScr::buildDirectories()
@@ -638,10 +562,8 @@ void TConfigureScr::setPages(const ConfigurePages& p)
     GutterWidth->setText(p.editor.gutterWidth);
 
     // Browsers
-    BrowserList->clear();
-    for (const BrowserEntry& entry : p.browsers.rows)
-        addBrowserRow(entry);
-    m_defaultBrowser = p.browsers.defaultBrowser;
+    m_browsers->setDefaultBrowser(p.browsers.defaultBrowser);
+    m_browsers->setRows(p.browsers.rows);
 
     // Directories, Sounds
     const QStringList dirs = {p.directories.documents, p.directories.graphics, p.directories.background,
@@ -742,11 +664,8 @@ ConfigurePages TConfigureScr::pages() const
     p.editor.showGutter = ShowGutterCheck->isChecked();
     p.editor.gutterWidth = GutterWidth->text();
 
-    for (int i = 0; i < BrowserList->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = BrowserList->topLevelItem(i);
-        p.browsers.rows.append({item->text(0), item->text(1)});
-    }
-    p.browsers.defaultBrowser = m_defaultBrowser;
+    p.browsers.rows = m_browsers->rows();
+    p.browsers.defaultBrowser = m_browsers->defaultBrowser();
 
     p.directories = {DirectoryEdits[0]->text(), DirectoryEdits[1]->text(), DirectoryEdits[2]->text(),
                      DirectoryEdits[3]->text(), DirectoryEdits[4]->text(), DirectoryEdits[5]->text()};
@@ -802,77 +721,29 @@ void TConfigureScr::updateEnabling()
 
 // --- Browsers ---------------------------------------------------------------
 
-void TConfigureScr::addBrowserRow(const BrowserEntry& entry)
+QString TConfigureScr::defaultBrowser() const
 {
-    auto* item = new QTreeWidgetItem(BrowserList, {entry.location, entry.description});
-    const QFileInfo program(entry.location);
-    if (program.isAbsolute() && program.exists())
-        item->setIcon(0, QFileIconProvider().icon(program));
-}
-
-void TConfigureScr::browserSelected()
-{
-    QTreeWidgetItem* item = BrowserList->selectedItems().value(0);
-    BrowserEdit->setEnabled(item);
-    BrowserDelete->setEnabled(item);
-    DefaultBrowserCheck->setEnabled(item);
-    DefaultBrowserCheck->setChecked(item && item->text(0) == m_defaultBrowser);
+    return m_browsers->defaultBrowser();
 }
 
 void TConfigureScr::BrowserAddClick()
 {
-    TAddBrowser dialog(this);
-    if (dialog.exec() != QDialog::Accepted || dialog.DescriptionEdit->text().isEmpty())
-        return;
-    addBrowserRow({dialog.LocationEdit->text(), dialog.DescriptionEdit->text()});
-    DefaultBrowserCheck->setEnabled(true);
+    m_browsers->AddClick();
 }
 
 void TConfigureScr::BrowserEditClick()
 {
-    QTreeWidgetItem* item = BrowserList->selectedItems().value(0);
-    if (!item)
-        return;
-    TAddBrowser dialog(this);
-    dialog.LocationEdit->setText(item->text(0));
-    dialog.DescriptionEdit->setText(item->text(1));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    // The default follows its row when the row's program changes.
-    if (m_defaultBrowser == item->text(0))
-        m_defaultBrowser = dialog.LocationEdit->text();
-    item->setText(0, dialog.LocationEdit->text());
-    item->setText(1, dialog.DescriptionEdit->text());
-    const QFileInfo program(item->text(0));
-    item->setIcon(0, program.isAbsolute() && program.exists() ? QFileIconProvider().icon(program) : QIcon());
+    m_browsers->EditClick();
 }
 
 void TConfigureScr::BrowserDeleteClick()
 {
-    QTreeWidgetItem* item = BrowserList->selectedItems().value(0);
-    if (!item)
-        return;
-    if (!confirmed(QStringLiteral("Are you sure you want to remove ") + item->text(1) + QLatin1Char('?')))
-        return;
-    delete item;
-    browserSelected();
+    m_browsers->DeleteClick();
 }
 
 void TConfigureScr::BrowserSearchClick()
 {
-    const auto answer = Prompts::instance().message(Prompts::Kind::Confirmation,
-                                                    QStringLiteral("Do you want to clear the current browser list?"),
-                                                    Prompts::Yes | Prompts::No | Prompts::Cancel);
-    if (answer == Prompts::Cancel)
-        return;
-    QList<BrowserEntry> current;
-    for (int i = 0; i < BrowserList->topLevelItemCount(); ++i)
-        current.append({BrowserList->topLevelItem(i)->text(0), BrowserList->topLevelItem(i)->text(1)});
-    const QList<BrowserEntry> rows = browsersAfterSearch(current, answer == Prompts::Yes, findInstalledBrowsers());
-    BrowserList->clear();
-    for (const BrowserEntry& entry : rows)
-        addBrowserRow(entry);
-    browserSelected();
+    m_browsers->SearchClick();
 }
 
 // --- File Filters -----------------------------------------------------------

@@ -16,6 +16,7 @@ class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 class QTreeWidget;
+class TBrowsersPage;
 class TMainForm;
 
 namespace platform {
@@ -143,7 +144,7 @@ public:
     QCheckBox* PrintPageNoCheck = nullptr;
 
     // The default browser as the page keeps it.
-    QString defaultBrowser() const { return m_defaultBrowser; }
+    QString defaultBrowser() const;
 
 private:
     void buildGeneral();
@@ -159,13 +160,11 @@ private:
     QWidget* addPage(const QString& caption, const QString& description);
     void loadWithProgress(const ConfigureSources& sources);
     void updateEnabling();
-    void browserSelected();
-    void addBrowserRow(const BrowserEntry& entry);
     void applySize();
     void applySampleFont();
     void autoCorrectSelected();
     void applyAtOnce(const ConfigurePages& pages);
 
     TMainForm* m_form;
-    QString m_defaultBrowser;
+    TBrowsersPage* m_browsers = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "options/TCustomTavrel.h"
 
 #include "editing/BarePage.h"
+#include "options/DialogWidgets.h"
 #include "platform/AtomicFile.h"
 #include "platform/Error.h"
 #include "platform/Paths.h"
@@ -93,12 +94,7 @@ TCustomTavrel::TCustomTavrel(QWidget* parent) : QDialog(parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
-    buttons->addWidget(HelpBtn);
-    layout->addLayout(buttons);
+    addButtonRow(layout, OKBtn, CancelBtn, HelpBtn);
 
     const auto bitmaps = storedSetting(ConfigurationKey, MenusSection, QStringLiteral("Bitmaps"));
     MenuPicturesCheck->setChecked(!bitmaps || *bitmaps == QLatin1String("True"));
