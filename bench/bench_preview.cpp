@@ -74,6 +74,9 @@ int main(int argc, char** argv)
     for (int i = 0; i < 3; ++i)
         worst = std::max(worst, preview(*form, 0));
     out << "previewing a 1 MB document in the browser tab: " << worst << " ms (worst of 3; budget 1000 ms)\n";
+    out.flush();
+    // Closing must not stop at "lose the changes?".
+    doc->editor()->setModified(false);
     form->close();
     return 0;
 }

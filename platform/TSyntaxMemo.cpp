@@ -36,9 +36,11 @@ int eolMode(LineBreak lineBreak)
 // text at every caret move: a quarter of a second per key at the end of 50 MB.
 // While no assistive technology listens, the editor gets a plain accessible
 // widget instead; with one listening, the full text interface is kept.
-QAccessibleInterface* plainAccessible(const QString&, QObject* object)
+// The factory is asked for every object: parts of the web engine are built
+// without type information, so a dynamic_cast is only tried on the control's class.
+QAccessibleInterface* plainAccessible(const QString& className, QObject* object)
 {
-    if (QAccessible::isActive())
+    if (QAccessible::isActive() || className != QLatin1String(QsciScintilla::staticMetaObject.className()))
         return nullptr;
     if (auto* edit = dynamic_cast<MemoEdit*>(object))
         return new QAccessibleWidget(edit, QAccessible::EditableText);

@@ -352,7 +352,6 @@ void TestPreview::noBrowserTabForOtherDefault()
 
 void TestPreview::browserTabLoadsPreview()
 {
-    QSKIP("Open fault: the web engine crashes offscreen without a graphics backend under the test runner");
     auto form = started();
     form->show();
     DocumentPreview* preview = DocumentPreview::of(*form);
