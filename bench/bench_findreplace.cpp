@@ -107,6 +107,26 @@ void benchFindNext()
     memo.show();
     memo.Lines().setText(text);
     out << "Document: " << text.size() / (1024 * 1024) << " MiB\n";
+    {
+        // The very first search in a document has read nothing before.
+        platform::TSyntaxMemo fresh;
+        fresh.Lines().setText(text);
+        fresh.SetSelection(0, 6);
+        QElapsedTimer timer;
+        timer.start();
+        const TextMatch hit = SearchText(fresh, TextSearcher(QStringLiteral("needle"), {}));
+        report(QStringLiteral("Find next far away, first search in the document"), msSince(timer), 50);
+        if (!hit.found())
+            out << "ERROR: not found\n";
+        SearchOptions regex;
+        regex.regularExpression = true;
+        fresh.SetSelection(0, 6);
+        timer.restart();
+        const TextMatch regexHit = SearchText(fresh, TextSearcher(QStringLiteral("ne+dle"), regex));
+        report(QStringLiteral("Find next far away, first search in the document, regular expression"), msSince(timer), 50);
+        if (!regexHit.found())
+            out << "ERROR: not found\n";
+    }
 
     struct Case {
         QString name;

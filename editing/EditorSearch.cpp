@@ -1,5 +1,7 @@
 #include "editing/EditorSearch.h"
 
+#include "editing/Utf8Search.h"
+
 #include "platform/TSyntaxMemo.h"
 
 #include <algorithm>
@@ -46,11 +48,24 @@ QString editorText(platform::TSyntaxMemo& memo)
 
 TextMatch SearchText(platform::TSyntaxMemo& memo, const TextSearcher& searcher)
 {
-    const QString text = editorText(memo);
     const int start = memo.SelStart();
     const int length = memo.SelLength();
+    const qsizetype from = searcher.backwards() ? start : start + length;
+    // Plain searches run in the control's own bytes: reading a large document
+    // into fresh memory the first time costs more than the search.
+    if (searcher.error().isEmpty()) {
+        const Utf8Searcher bytes(searcher.pattern(), searcher.options());
+        if (bytes.usable()) {
+            const platform::MemoLines& lines = memo.Lines();
+            const qsizetype at = bytes.find(lines.utf8View(), lines.byteOf(from));
+            if (at < 0)
+                return {};
+            const qsizetype offset = lines.offsetOfByte(at);
+            return {offset, offset + searcher.pattern().size(), {}};
+        }
+    }
     // An empty match where the caret stands is the one found last time.
-    return searcher.find(text, searcher.backwards() ? start : start + length, length > 0);
+    return searcher.find(editorText(memo), from, length > 0);
 }
 
 std::optional<QString> SearchForReplace(platform::TSyntaxMemo& memo, const TextSearcher& searcher,

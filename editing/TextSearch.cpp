@@ -4,11 +4,6 @@
 
 namespace {
 
-bool isWordChar(QChar ch)
-{
-    return ch.isLetterOrNumber() || ch.isMark() || ch == u'_';
-}
-
 bool sameFolded(QChar textChar, QChar folded)
 {
     if (textChar == folded)
@@ -35,11 +30,16 @@ bool isValidUtf16(QStringView text)
 
 } // namespace
 
+bool isWordCharacter(QChar ch)
+{
+    return ch.isLetterOrNumber() || ch.isMark() || ch == u'_';
+}
+
 bool isWholeWord(QStringView text, qsizetype start, qsizetype end)
 {
-    if (start > 0 && isWordChar(text[start - 1]))
+    if (start > 0 && isWordCharacter(text[start - 1]))
         return false;
-    return end >= text.size() || !isWordChar(text[end]);
+    return end >= text.size() || !isWordCharacter(text[end]);
 }
 
 TextSearcher::TextSearcher(const QString& pattern, const SearchOptions& options)

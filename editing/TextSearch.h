@@ -36,6 +36,8 @@ class TextSearcher {
 public:
     TextSearcher(const QString& pattern, const SearchOptions& options);
 
+    const QString& pattern() const { return m_pattern; }
+    const SearchOptions& options() const { return m_options; }
     // Empty when the pattern is usable; otherwise why not (a bad regular expression).
     QString error() const { return m_error; }
     bool backwards() const { return m_options.backwards; }
@@ -69,6 +71,9 @@ private:
     QList<QChar> m_anchorChars;  // those variants
 
 };
+
+// Letters, digits, marks and the underscore: what a whole word may not touch.
+bool isWordCharacter(QChar ch);
 
 // Whether a match from start to end is a whole word in the text.
 bool isWholeWord(QStringView text, qsizetype start, qsizetype end);

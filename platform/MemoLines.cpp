@@ -127,6 +127,25 @@ QByteArray MemoLines::utf8() const
     return bytes;
 }
 
+QByteArrayView MemoLines::utf8View() const
+{
+    const auto& d = *m_memo->d;
+    const qint64 length = d.length();
+    if (length == 0)
+        return QByteArrayView();
+    return QByteArrayView(reinterpret_cast<const char*>(d.send(QsciScintillaBase::SCI_GETCHARACTERPOINTER)), length);
+}
+
+qsizetype MemoLines::offsetOfByte(qsizetype position) const
+{
+    return m_memo->d->offsetOf(position);
+}
+
+qsizetype MemoLines::byteOf(qsizetype offset) const
+{
+    return m_memo->d->positionOf(offset);
+}
+
 void MemoLines::setText(const QString& text)
 {
     auto& d = *m_memo->d;

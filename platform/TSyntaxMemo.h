@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QByteArrayView>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -46,6 +47,12 @@ public:
     // The text as UTF-8, copied straight from the control: the cheapest
     // snapshot of a large document.
     QByteArray utf8() const;
+    // The control's own UTF-8 text, not copied: valid until the text next
+    // changes. For scans that must not copy a large document; offsetOfByte and
+    // byteOf convert between its byte positions and offsets.
+    QByteArrayView utf8View() const;
+    qsizetype offsetOfByte(qsizetype position) const;
+    qsizetype byteOf(qsizetype offset) const;
     void setText(const QString& text);
     // No repaint between begin and end; calls nest.
     void beginUpdate();
