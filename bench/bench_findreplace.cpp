@@ -139,6 +139,8 @@ void benchFindNext()
         {QStringLiteral("whole words"), QStringLiteral("needle"), {false, true, false, false}},
         {QStringLiteral("regular expression"), QStringLiteral("ne+dle"), {false, false, true, false}},
         {QStringLiteral("backwards"), QStringLiteral("needle"), {false, false, false, true}},
+        {QStringLiteral("backwards to the start"), QStringLiteral("needle first"), {false, false, false, true}},
+        {QStringLiteral("regular expression backwards to the start"), QStringLiteral("ne+dle f"), {false, false, true, true}},
     };
     for (const Case& c : cases) {
         const TextSearcher searcher(c.pattern, c.options);

@@ -1,5 +1,6 @@
 #include "editing/EditorSearch.h"
 
+#include "editing/Utf8Regex.h"
 #include "editing/Utf8Search.h"
 
 #include "platform/TSyntaxMemo.h"
@@ -57,11 +58,24 @@ TextMatch SearchText(platform::TSyntaxMemo& memo, const TextSearcher& searcher)
         const Utf8Searcher bytes(searcher.pattern(), searcher.options());
         if (bytes.usable()) {
             const platform::MemoLines& lines = memo.Lines();
-            const qsizetype at = bytes.find(lines.utf8View(), lines.byteOf(from));
+            const qsizetype at = bytes.find(lines.utf8View(), lines.byteOf(from)).first;
             if (at < 0)
                 return {};
             const qsizetype offset = lines.offsetOfByte(at);
             return {offset, offset + searcher.pattern().size(), {}};
+        }
+        const Utf8Regex regex(searcher.pattern(), searcher.options());
+        if (regex.usable()) {
+            const platform::MemoLines& lines = memo.Lines();
+            const QByteArrayView text = lines.utf8View();
+            if (const std::optional<Utf8Regex::Match> m = regex.find(text, lines.byteOf(from), length > 0)) {
+                if (!m->found())
+                    return {};
+                TextMatch match{lines.offsetOfByte(m->start), lines.offsetOfByte(m->end), {}};
+                for (const auto& [start, end] : m->groups)
+                    match.groups.append(start < 0 ? QString() : QString::fromUtf8(text.sliced(start, end - start)));
+                return match;
+            }
         }
     }
     // An empty match where the caret stands is the one found last time.

@@ -28,6 +28,22 @@ bool isValidUtf16(QStringView text)
     return true;
 }
 
+// The offset of the character after the one at `at`: a surrogate pair is one character.
+qsizetype nextCharacter(QStringView text, qsizetype at)
+{
+    ++at;
+    if (at < text.size() && text[at].isLowSurrogate() && text[at - 1].isHighSurrogate())
+        ++at;
+    return at;
+}
+
+// An empty match between the CR and the LF of a line break: the editor has no
+// such place, so Find Next would stop there again and again.
+bool isInsideLineBreak(QStringView text, qsizetype start, qsizetype end)
+{
+    return start == end && start > 0 && start < text.size() && text[start - 1] == u'\r' && text[start] == u'\n';
+}
+
 } // namespace
 
 bool isWordCharacter(QChar ch)
@@ -171,9 +187,9 @@ TextMatch TextSearcher::regexAt(QStringView text, qsizetype from, bool allowEmpt
             return {};
         const qsizetype start = m.capturedStart();
         const qsizetype end = m.capturedEnd();
-        if ((start == end && start == from && !allowEmptyAtFrom)
+        if ((start == end && start == from && !allowEmptyAtFrom) || isInsideLineBreak(text, start, end)
             || (m_options.wholeWords && !isWholeWord(text, start, end))) {
-            at = start + 1;
+            at = nextCharacter(text, start);
             continue;
         }
         return {start, end, m.capturedTexts()};
@@ -210,7 +226,7 @@ TextMatch TextSearcher::findBackward(QStringView text, qsizetype from, SubjectCh
             if (!m.found() || m.start > from)
                 break;
             if (m.end > from) {
-                at = m.start + 1;
+                at = nextCharacter(text, m.start);
                 allowEmpty = true;
                 continue;
             }

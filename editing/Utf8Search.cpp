@@ -36,6 +36,21 @@ QChar unitAfter(QByteArrayView text, qsizetype at)
 
 } // namespace
 
+bool isWholeWordUtf8(QByteArrayView text, qsizetype start, qsizetype end)
+{
+    if (start > 0 && isWordCharacter(unitBefore(text, start)))
+        return false;
+    return end >= text.size() || !isWordCharacter(unitAfter(text, end));
+}
+
+qsizetype nextCharacterUtf8(QByteArrayView text, qsizetype at)
+{
+    ++at;
+    while (at < text.size() && isContinuation(text[at]))
+        ++at;
+    return at;
+}
+
 Utf8Searcher::Utf8Searcher(const QString& pattern, const SearchOptions& options) : m_options(options)
 {
     if (options.regularExpression || pattern.isEmpty() || !QStringView(pattern).isValidUtf16()
@@ -45,117 +60,184 @@ Utf8Searcher::Utf8Searcher(const QString& pattern, const SearchOptions& options)
         m_fold[std::size_t(b)] = static_cast<unsigned char>(b);
     if (options.caseSensitive) {
         m_pattern = pattern.toUtf8();
-    } else {
-        const QString folded = pattern.toCaseFolded();
-        for (QChar c : folded) {
-            if (c.unicode() >= 128 || c == u'k' || c == u's')
-                return;
+        m_runStart = 0;
+        m_runEnd = m_pattern.size() - 1;
+        m_usable = true;
+        return;
+    }
+    const QString folded = pattern.toCaseFolded();
+    for (QChar c : folded) {
+        if (c.unicode() >= 128)
+            return;
+    }
+    m_pattern = folded.toLatin1();
+    for (int b = 'A'; b <= 'Z'; ++b)
+        m_fold[std::size_t(b)] = static_cast<unsigned char>(b - 'A' + 'a');
+    m_runStart = 0;
+    m_runEnd = -1;
+    for (qsizetype start = 0; start < m_pattern.size();) {
+        qsizetype end = start;
+        while (end < m_pattern.size() && m_pattern[end] != 'k' && m_pattern[end] != 's')
+            ++end;
+        if (end - start > m_runEnd - m_runStart + 1) {
+            m_runStart = start;
+            m_runEnd = end - 1;
         }
-        m_pattern = folded.toLatin1();
-        for (int b = 'A'; b <= 'Z'; ++b)
-            m_fold[std::size_t(b)] = static_cast<unsigned char>(b - 'A' + 'a');
+        start = end + 1;
     }
     m_usable = true;
 }
 
-bool Utf8Searcher::matchesAt(const unsigned char* text, qsizetype at) const
+// The bytes the text at `at` takes for pattern byte k; 0 when it does not match.
+qsizetype Utf8Searcher::forwardStep(qsizetype k, const unsigned char* text, qsizetype size, qsizetype at) const
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(m_pattern.constData());
-    for (qsizetype k = 0; k < m_pattern.size(); ++k) {
-        if (m_fold[text[at + k]] != p[k])
+    if (at >= size)
+        return 0;
+    const auto p = static_cast<unsigned char>(m_pattern[k]);
+    if (m_fold[text[at]] == p)
+        return 1;
+    if (m_options.caseSensitive)
+        return 0;
+    if (p == 'k' && size - at >= 3 && text[at] == 0xE2 && text[at + 1] == 0x84 && text[at + 2] == 0xAA)
+        return 3; // the Kelvin sign
+    if (p == 's' && size - at >= 2 && text[at] == 0xC5 && text[at + 1] == 0xBF)
+        return 2; // the long s
+    return 0;
+}
+
+// The bytes the text just before `at` takes for pattern byte k; 0 when it does not match.
+qsizetype Utf8Searcher::backwardStep(qsizetype k, const unsigned char* text, qsizetype at) const
+{
+    if (at <= 0)
+        return 0;
+    const auto p = static_cast<unsigned char>(m_pattern[k]);
+    if (m_fold[text[at - 1]] == p)
+        return 1;
+    if (m_options.caseSensitive)
+        return 0;
+    if (p == 'k' && at >= 3 && text[at - 3] == 0xE2 && text[at - 2] == 0x84 && text[at - 1] == 0xAA)
+        return 3;
+    if (p == 's' && at >= 2 && text[at - 2] == 0xC5 && text[at - 1] == 0xBF)
+        return 2;
+    return 0;
+}
+
+// Whether a match has the stretch's first byte at `at`, and where it starts and ends.
+bool Utf8Searcher::matchAround(const unsigned char* text, qsizetype size, qsizetype at, qsizetype& start,
+                               qsizetype& end) const
+{
+    qsizetype pos = at;
+    for (qsizetype k = m_runStart - 1; k >= 0; --k) {
+        const qsizetype step = backwardStep(k, text, pos);
+        if (step == 0)
             return false;
+        pos -= step;
     }
+    start = pos;
+    pos = at;
+    for (qsizetype k = m_runStart; k < m_pattern.size(); ++k) {
+        const qsizetype step = forwardStep(k, text, size, pos);
+        if (step == 0)
+            return false;
+        pos += step;
+    }
+    end = pos;
     return true;
 }
 
-// Candidates are the windows whose first and last bytes fit the pattern's,
-// tested sixteen windows at a time; ignoring case, a byte fits when it equals
+// Candidates are the places where the stretch's first and last bytes fit,
+// tested sixteen places at a time; ignoring case, a byte fits when it equals
 // the pattern's with bit 5 set (a letter in either case, and a few others that
-// the full comparison then turns down).
-qsizetype Utf8Searcher::firstWindow(QByteArrayView text, qsizetype from) const
+// the full comparison then turns down). Without a stretch every place is one.
+// `accept` is given each match, in order, until it returns true.
+template<typename Accept>
+bool Utf8Searcher::scanForward(QByteArrayView text, qsizetype from, Accept accept) const
 {
-    const qsizetype n = m_pattern.size();
     const auto* t = reinterpret_cast<const unsigned char*>(text.data());
-    qsizetype s = from;
+    const qsizetype size = text.size();
+    const qsizetype gap = qMax<qsizetype>(m_runEnd - m_runStart, 0);
+    qsizetype start = 0;
+    qsizetype end = 0;
+    qsizetype q = qMax<qsizetype>(from, 0);
 #ifdef __SSE2__
-    const char caseBit = m_options.caseSensitive ? 0 : 0x20;
-    const __m128i bit = _mm_set1_epi8(caseBit);
-    const __m128i first = _mm_set1_epi8(char(m_pattern[0] | caseBit));
-    const __m128i last = _mm_set1_epi8(char(m_pattern[n - 1] | caseBit));
-    for (; s + n - 1 + 16 <= text.size(); s += 16) {
-        const __m128i a = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t + s)), bit);
-        const __m128i b = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t + s + n - 1)), bit);
-        unsigned bits = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
-        for (; bits; bits &= bits - 1) {
-            const qsizetype at = s + std::countr_zero(bits);
-            if (matchesAt(t, at))
-                return at;
+    if (m_runEnd >= m_runStart) {
+        const char caseBit = m_options.caseSensitive ? 0 : 0x20;
+        const __m128i bit = _mm_set1_epi8(caseBit);
+        const __m128i first = _mm_set1_epi8(char(m_pattern[m_runStart] | caseBit));
+        const __m128i last = _mm_set1_epi8(char(m_pattern[m_runEnd] | caseBit));
+        for (; q + gap + 16 <= size; q += 16) {
+            const __m128i a = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t + q)), bit);
+            const __m128i b = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t + q + gap)), bit);
+            unsigned bits = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
+            for (; bits; bits &= bits - 1) {
+                const qsizetype at = q + std::countr_zero(bits);
+                if (matchAround(t, size, at, start, end) && accept(start, end))
+                    return true;
+            }
         }
     }
 #endif
-    for (; s + n <= text.size(); ++s) {
-        if (matchesAt(t, s))
-            return s;
+    for (; q + gap < size; ++q) {
+        if (matchAround(t, size, q, start, end) && accept(start, end))
+            return true;
     }
-    return -1;
+    return false;
 }
 
-qsizetype Utf8Searcher::lastWindow(QByteArrayView text, qsizetype start) const
+template<typename Accept>
+bool Utf8Searcher::scanBackward(QByteArrayView text, qsizetype last, Accept accept) const
 {
-    const qsizetype n = m_pattern.size();
     const auto* t = reinterpret_cast<const unsigned char*>(text.data());
-    qsizetype s = qMin(start, text.size() - n);
+    const qsizetype size = text.size();
+    const qsizetype gap = qMax<qsizetype>(m_runEnd - m_runStart, 0);
+    qsizetype start = 0;
+    qsizetype end = 0;
+    qsizetype q = qMin(last, size - 1 - gap);
 #ifdef __SSE2__
-    const char caseBit = m_options.caseSensitive ? 0 : 0x20;
-    const __m128i bit = _mm_set1_epi8(caseBit);
-    const __m128i first = _mm_set1_epi8(char(m_pattern[0] | caseBit));
-    const __m128i last = _mm_set1_epi8(char(m_pattern[n - 1] | caseBit));
-    // Blocks of the sixteen windows starting at s - 15 .. s, the last first.
-    for (; s - 15 >= 0; s -= 16) {
-        const unsigned char* block = t + s - 15;
-        const __m128i a = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block)), bit);
-        const __m128i b = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block + n - 1)), bit);
-        unsigned bits = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
-        while (bits) {
-            const int k = 31 - std::countl_zero(bits);
-            if (matchesAt(t, s - 15 + k))
-                return s - 15 + k;
-            bits &= ~(1u << k);
+    if (m_runEnd >= m_runStart) {
+        const char caseBit = m_options.caseSensitive ? 0 : 0x20;
+        const __m128i bit = _mm_set1_epi8(caseBit);
+        const __m128i first = _mm_set1_epi8(char(m_pattern[m_runStart] | caseBit));
+        const __m128i lastByte = _mm_set1_epi8(char(m_pattern[m_runEnd] | caseBit));
+        // Blocks of the sixteen places q - 15 .. q, the last first.
+        for (; q - 15 >= 0; q -= 16) {
+            const unsigned char* block = t + q - 15;
+            const __m128i a = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block)), bit);
+            const __m128i b = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block + gap)), bit);
+            unsigned bits = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, lastByte))));
+            while (bits) {
+                const int k = 31 - std::countl_zero(bits);
+                if (matchAround(t, size, q - 15 + k, start, end) && accept(start, end))
+                    return true;
+                bits &= ~(1u << k);
+            }
         }
     }
 #endif
-    for (; s >= 0; --s) {
-        if (matchesAt(t, s))
-            return s;
+    for (; q >= 0; --q) {
+        if (matchAround(t, size, q, start, end) && accept(start, end))
+            return true;
     }
-    return -1;
+    return false;
 }
 
-bool Utf8Searcher::isWhole(QByteArrayView text, qsizetype start) const
+std::pair<qsizetype, qsizetype> Utf8Searcher::find(QByteArrayView text, qsizetype from) const
 {
-    const qsizetype end = start + m_pattern.size();
-    if (start > 0 && isWordCharacter(unitBefore(text, start)))
-        return false;
-    return end >= text.size() || !isWordCharacter(unitAfter(text, end));
-}
-
-qsizetype Utf8Searcher::find(QByteArrayView text, qsizetype from) const
-{
+    std::pair<qsizetype, qsizetype> found(-1, -1);
     if (!m_usable)
-        return -1;
+        return found;
     from = qBound<qsizetype>(0, from, text.size());
-    const qsizetype n = m_pattern.size();
-    if (m_options.backwards) {
-        for (qsizetype s = from - n; s >= 0; --s) {
-            s = lastWindow(text, s);
-            if (s < 0 || !m_options.wholeWords || isWhole(text, s))
-                return s;
-        }
-        return -1;
-    }
-    for (qsizetype s = from;; ++s) {
-        s = firstWindow(text, s);
-        if (s < 0 || !m_options.wholeWords || isWhole(text, s))
-            return s;
-    }
+    const auto accept = [&](qsizetype start, qsizetype end) {
+        const bool inRange = m_options.backwards ? end <= from : start >= from;
+        if (!inRange || (m_options.wholeWords && !isWholeWordUtf8(text, start, end)))
+            return false;
+        found = {start, end};
+        return true;
+    };
+    // Each character before the stretch takes at least one byte, and so does each from it on.
+    if (m_options.backwards)
+        scanBackward(text, from - (m_pattern.size() - m_runStart), accept);
+    else
+        scanForward(text, from + m_runStart, accept);
+    return found;
 }

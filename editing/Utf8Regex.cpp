@@ -1,0 +1,130 @@
+#include "editing/Utf8Regex.h"
+
+#include "editing/Utf8Search.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
+struct Utf8Regex::Engine {
+    pcre2_match_data* data = nullptr;
+    pcre2_match_context* context = nullptr;
+    pcre2_jit_stack* stack = nullptr;
+
+    ~Engine()
+    {
+        pcre2_match_data_free(data);
+        pcre2_match_context_free(context);
+        pcre2_jit_stack_free(stack);
+    }
+};
+
+namespace {
+
+pcre2_code* code(void* p)
+{
+    return static_cast<pcre2_code*>(p);
+}
+
+} // namespace
+
+Utf8Regex::Utf8Regex(const QString& pattern, const SearchOptions& options) : m_options(options)
+{
+    if (!options.regularExpression || pattern.isEmpty() || !QStringView(pattern).isValidUtf16())
+        return;
+    // The switches TextSearcher gives the expression engine.
+    uint32_t flags = PCRE2_UTF | PCRE2_UCP | PCRE2_MULTILINE;
+    if (!options.caseSensitive)
+        flags |= PCRE2_CASELESS;
+    const QByteArray utf8 = (QStringLiteral("(*ANYCRLF)") + pattern).toUtf8();
+    int error = 0;
+    PCRE2_SIZE errorOffset = 0;
+    pcre2_code* compiled = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(utf8.constData()), PCRE2_SIZE(utf8.size()),
+                                         flags, &error, &errorOffset, nullptr);
+    if (!compiled)
+        return;
+    pcre2_jit_compile(compiled, PCRE2_JIT_COMPLETE); // without it the interpreter runs
+    m_engine = std::make_unique<Engine>();
+    m_engine->data = pcre2_match_data_create_from_pattern(compiled, nullptr);
+    m_engine->context = pcre2_match_context_create(nullptr);
+    // Room for deeply nested patterns, as the decoded-text engine allows.
+    m_engine->stack = pcre2_jit_stack_create(32 * 1024, 512 * 1024, nullptr);
+    if (!m_engine->data || !m_engine->context || !m_engine->stack) {
+        pcre2_code_free(compiled);
+        m_engine.reset();
+        return;
+    }
+    pcre2_jit_stack_assign(m_engine->context, nullptr, m_engine->stack);
+    m_code = compiled;
+}
+
+Utf8Regex::~Utf8Regex()
+{
+    pcre2_code_free(code(m_code));
+}
+
+// The first match at or after `from`, as TextSearcher's: an empty match at
+// `from` when not allowed, an empty match between CR and LF, and with whole
+// words a match that is not one, make the search go on one character further. The text was checked to be UTF-8.
+std::optional<Utf8Regex::Match> Utf8Regex::matchFrom(QByteArrayView text, qsizetype from, bool allowEmptyAtFrom) const
+{
+    const auto* subject = reinterpret_cast<PCRE2_SPTR>(text.data() ? text.data() : "");
+    for (qsizetype at = from; at <= text.size();) {
+        const int rc = pcre2_match(code(m_code), subject, PCRE2_SIZE(text.size()), PCRE2_SIZE(at),
+                                   PCRE2_NO_UTF_CHECK, m_engine->data, m_engine->context);
+        if (rc == PCRE2_ERROR_NOMATCH)
+            return Match{};
+        if (rc < 0)
+            return std::nullopt;
+        const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(m_engine->data);
+        const auto start = qsizetype(ovector[0]);
+        const auto end = qsizetype(ovector[1]);
+        if ((start == end && start == from && !allowEmptyAtFrom)
+            || (start == end && start > 0 && start < text.size() && text[start - 1] == '\r' && text[start] == '\n')
+            || (m_options.wholeWords && !isWholeWordUtf8(text, start, end))) {
+            at = nextCharacterUtf8(text, start);
+            continue;
+        }
+        Match match{start, end, {}};
+        for (int g = 0; g < rc; ++g) {
+            const PCRE2_SIZE s = ovector[2 * g];
+            match.groups.append(s == PCRE2_UNSET ? std::pair<qsizetype, qsizetype>(-1, -1)
+                                                 : std::pair<qsizetype, qsizetype>(qsizetype(s), qsizetype(ovector[2 * g + 1])));
+        }
+        return match;
+    }
+    return Match{};
+}
+
+std::optional<Utf8Regex::Match> Utf8Regex::find(QByteArrayView text, qsizetype from, bool allowEmptyAtFrom) const
+{
+    if (!usable())
+        return std::nullopt;
+    from = qBound<qsizetype>(0, from, text.size());
+    // The engine is told the text is UTF-8 (its own check would run at every
+    // match); Qt's check of the whole text is far quicker.
+    if (!text.isValidUtf8())
+        return std::nullopt;
+    if (!m_options.backwards)
+        return matchFrom(text, from, allowEmptyAtFrom);
+    // Expressions only run forwards: walk the matches up to `from` and keep
+    // the last that ends there or before.
+    Match best;
+    qsizetype at = 0;
+    bool allowEmpty = true;
+    while (at <= from) {
+        const std::optional<Match> m = matchFrom(text, at, allowEmpty);
+        if (!m)
+            return std::nullopt;
+        if (!m->found() || m->start > from)
+            break;
+        if (m->end > from) {
+            at = nextCharacterUtf8(text, m->start);
+            allowEmpty = true;
+            continue;
+        }
+        best = *m;
+        allowEmpty = m->end > m->start;
+        at = m->end;
+    }
+    return best;
+}
