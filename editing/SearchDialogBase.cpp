@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -34,6 +35,9 @@ QComboBox* SearchDialogBase::historyBox(QWidget* parent)
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMinimumContentsLength(28);
+    // Case matters to a search: an entry that differs only in case must neither
+    // complete nor replace the text typed when Enter is pressed.
+    box->completer()->setCaseSensitivity(Qt::CaseSensitive);
     return box;
 }
 

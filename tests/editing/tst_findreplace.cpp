@@ -57,6 +57,7 @@ private Q_SLOTS:
     void findInFiles();
     void switchesSteerTheSearch_data();
     void switchesSteerTheSearch();
+    void enterKeepsTheTextsCase();
     void replaceStepsPastExactly();
     void replacePrompting();
     void replaceAllPrompting_data();
@@ -397,6 +398,31 @@ void TestFindReplace::switchesSteerTheSearch()
     QCOMPARE(env->prompts.messages(),
              QStringList{QStringLiteral("Replace this instance of \"") + pattern + QStringLiteral("\" with \"x\" ?")});
     QCOMPARE(m->Lines().text(), text);
+}
+
+void TestFindReplace::enterKeepsTheTextsCase()
+{
+    // Enter in a text box searches for the text as typed, even when the list
+    // holds it in other letters.
+    env->writeFile(QStringLiteral("data/tavrel/EdData.dat"), "[FindHistory]\r\nTABLE\r\n\r\n");
+    auto main = mainWithDocs({QStringLiteral("TABLE table")});
+    TSyntaxMemo* m = main->activeEditor();
+    TEdReplDlg* repl = replaceDialog(*main);
+    repl->PromptBox->setChecked(true);
+    for (SearchDialogBase* dlg : std::initializer_list<SearchDialogBase*>{findDialog(*main), repl}) {
+        dlg->Open(QStringLiteral("table"), {true}, m);
+        m->SetSelection(0, 0);
+        if (dlg == repl) {
+            repl->ReplHistoryBox->setEditText(QStringLiteral("x"));
+            env->prompts.answer(Prompts::No);
+        }
+        QTest::keyClick(dlg->FindHistoryBox->lineEdit(), Qt::Key_Return);
+        QCOMPARE(dlg->FindHistoryBox->currentText(), QStringLiteral("table"));
+        QCOMPARE(m->SelStart(), 6);
+        QCOMPARE(m->SelLength(), 5);
+        dlg->reject();
+    }
+    QCOMPARE(env->prompts.messages(), QStringList{"Replace this instance of \"table\" with \"x\" ?"});
 }
 
 void TestFindReplace::replaceStepsPastExactly()
