@@ -28,8 +28,8 @@ TEdFindDlg::TEdFindDlg(TMainForm& main, const QString& historyPath)
                        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                            | Qt::WindowStaysOnTopHint,
                        QStringLiteral("EdFindDlg"), QStringLiteral("Find text..."), EmptySearch),
-      m_searchHistory(std::make_unique<TEdPersistent>(historyPath)),
-      m_filesHistory(std::make_unique<TEdPersistent>(historyPath))
+      m_searchHistory(historyPath),
+      m_filesHistory(historyPath)
 {
     const auto textPage = [this](QComboBox*& box) {
         auto* page = new QWidget(PageControl);
@@ -51,19 +51,17 @@ TEdFindDlg::TEdFindDlg(TMainForm& main, const QString& historyPath)
     connect(OKBtn, &QPushButton::clicked, this, &TEdFindDlg::OKBtnClick);
 }
 
-TEdFindDlg::~TEdFindDlg() = default;
-
 void TEdFindDlg::fillBoxes(const QString& text)
 {
-    historybox::fill(FindHistoryBox, m_searchHistory->readSection(history::FindHeader), text);
-    historybox::fill(ComboBox1, m_filesHistory->readSection(history::FindHeader), text);
+    historybox::fill(FindHistoryBox, m_searchHistory.readSection(history::FindHeader), text);
+    historybox::fill(ComboBox1, m_filesHistory.readSection(history::FindHeader), text);
 }
 
 void TEdFindDlg::saveHistory()
 {
     // The "Search for" list first, so the file keeps the "Find in Files" one.
-    historybox::save(*m_searchHistory, history::FindHeader, FindHistoryBox);
-    historybox::save(*m_filesHistory, history::FindHeader, ComboBox1);
+    historybox::save(m_searchHistory, history::FindHeader, FindHistoryBox);
+    historybox::save(m_filesHistory, history::FindHeader, ComboBox1);
 }
 
 void TEdFindDlg::OKBtnClick()

@@ -3,15 +3,12 @@
 #include "editing/SearchDialogBase.h"
 #include "editing/TEdPersistent.h"
 
-#include <memory>
-
 // The Find dialog: searches its target editor ("Search for" page) or every
 // open document ("Find in Files" page). Stays above the main window.
 class TEdFindDlg : public SearchDialogBase {
     Q_OBJECT
 public:
     TEdFindDlg(TMainForm& main, const QString& historyPath);
-    ~TEdFindDlg() override;
 
     void OKBtnClick();
 
@@ -21,6 +18,6 @@ private:
     void findInTarget();
     void findInFiles();
 
-    std::unique_ptr<TEdPersistent> m_searchHistory; // the "Search for" page
-    std::unique_ptr<TEdPersistent> m_filesHistory;  // the "Find in Files" page
+    TEdPersistent m_searchHistory; // the "Search for" page
+    TEdPersistent m_filesHistory;  // the "Find in Files" page
 };

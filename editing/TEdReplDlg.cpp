@@ -41,7 +41,7 @@ ReplaceAnswer ask(const QString& search, const QString& replacement)
 TEdReplDlg::TEdReplDlg(TMainForm& main, const QString& historyPath)
     : SearchDialogBase(main, {}, QStringLiteral("EdReplDlg"), QStringLiteral("Find and replace text..."),
                        EmptySearch),
-      m_history(std::make_unique<TEdPersistent>(historyPath))
+      m_history(historyPath)
 {
     const auto textsPage = [this](QComboBox*& find, QComboBox*& replace) {
         auto* page = new QWidget(PageControl);
@@ -78,15 +78,13 @@ TEdReplDlg::TEdReplDlg(TMainForm& main, const QString& historyPath)
     });
 }
 
-TEdReplDlg::~TEdReplDlg() = default;
-
 void TEdReplDlg::fillBoxes(const QString& text)
 {
-    const QStringList finds = m_history->readSection(history::FindHeader);
+    const QStringList finds = m_history.readSection(history::FindHeader);
     FindHistoryBox->clear();
     FindHistoryBox->addItems(finds);
     ReplHistoryBox->clear();
-    ReplHistoryBox->addItems(m_history->readSection(history::ReplaceHeader));
+    ReplHistoryBox->addItems(m_history.readSection(history::ReplaceHeader));
     ComboBox1->clear();
     ComboBox1->addItems(finds);
     ComboBox2->clear();
@@ -101,8 +99,8 @@ void TEdReplDlg::fillBoxes(const QString& text)
 
 void TEdReplDlg::saveHistory()
 {
-    historybox::save(*m_history, history::FindHeader, FindHistoryBox);
-    historybox::save(*m_history, history::ReplaceHeader, ReplHistoryBox);
+    historybox::save(m_history, history::FindHeader, FindHistoryBox);
+    historybox::save(m_history, history::ReplaceHeader, ReplHistoryBox);
 }
 
 void TEdReplDlg::OKBtnClick()

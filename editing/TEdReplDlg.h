@@ -3,15 +3,12 @@
 #include "editing/SearchDialogBase.h"
 #include "editing/TEdPersistent.h"
 
-#include <memory>
-
 // The Replace dialog: replaces matches in its target editor one at a time
 // (OK) or all at once (Replace All).
 class TEdReplDlg : public SearchDialogBase {
     Q_OBJECT
 public:
     TEdReplDlg(TMainForm& main, const QString& historyPath);
-    ~TEdReplDlg() override;
 
     void OKBtnClick();
     void ReplaceAllBtnClick();
@@ -25,5 +22,5 @@ private:
     void fillBoxes(const QString& text) override;
     void saveHistory() override;
 
-    std::unique_ptr<TEdPersistent> m_history;
+    TEdPersistent m_history;
 };
