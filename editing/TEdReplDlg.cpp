@@ -60,7 +60,8 @@ TEdReplDlg::TEdReplDlg(TMainForm& main, const QString& historyPath)
     };
     PageControl->addTab(textsPage(FindHistoryBox, ReplHistoryBox), QStringLiteral("Replace"));
     QWidget* files = textsPage(ComboBox1, ComboBox2);
-    static_cast<QGridLayout*>(files->layout())->addWidget(filesGroup(QStringLiteral(" Type of Replace "), files), 2, 0, 1, 2);
+    QGroupBox* type = filesGroup(QStringLiteral(" Type of Replace "), files);
+    static_cast<QGridLayout*>(files->layout())->addWidget(type, 2, 0, 1, 2);
     PageControl->addTab(files, QStringLiteral("Replace in Files"));
 
     QGroupBox* options = addOptions(QStringLiteral("Options"), QStringLiteral("Direction"));
