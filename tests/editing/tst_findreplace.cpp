@@ -4,6 +4,7 @@
 #include "app/TMainForm.h"
 #include "editing/EditorSearch.h"
 #include "editing/FindReplace.h"
+#include "editing/SearchDialogBase.h"
 #include "editing/SearchHistory.h"
 #include "editing/TEdFindDlg.h"
 #include "editing/TEdPersistent.h"
@@ -54,6 +55,9 @@ private Q_SLOTS:
     void findStepsPastMatch();
     void findNotFoundAndEmpty();
     void findInFiles();
+    void switchesSteerTheSearch_data();
+    void switchesSteerTheSearch();
+    void enterKeepsTheTextsCase();
     void replaceStepsPastExactly();
     void replacePrompting();
     void replaceAllPrompting_data();
@@ -332,6 +336,93 @@ void TestFindReplace::findInFiles()
     QCOMPARE(main->activeEditor()->SelectedText(), QStringLiteral("needle"));
     QCOMPARE(main->activeEditor()->SelStart(), 3);
     QCOMPARE(dlg->ComboBox1->itemText(0), QStringLiteral("needle"));
+}
+
+void TestFindReplace::switchesSteerTheSearch_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("checked"); // the caption of the switch turned on after opening
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    // In "TABLEs tables Table table".
+    QTest::newRow("no switch") << "table" << "" << 0 << 0 << 5;
+    QTest::newRow("case sensitive") << "table" << "&Case sensitive" << 0 << 7 << 12;
+    QTest::newRow("whole words") << "table" << "&Whole words" << 0 << 14 << 19;
+    QTest::newRow("regular expression") << "t[a]ble" << "&Regular expressions" << 2 << 7 << 12;
+    QTest::newRow("back") << "table" << "&Back" << 13 << 7 << 12;
+}
+
+void TestFindReplace::switchesSteerTheSearch()
+{
+    // Each dialog's OK searches with the switches as they stand in its own boxes.
+    QFETCH(QString, pattern);
+    QFETCH(QString, checked);
+    QFETCH(int, caret);
+    const QString text = QStringLiteral("TABLEs tables Table table");
+    auto main = mainWithDocs({text});
+    TSyntaxMemo* m = main->activeEditor();
+    TEdFindDlg* find = findDialog(*main);
+    TEdReplDlg* repl = replaceDialog(*main);
+    repl->PromptBox->setChecked(true);
+    for (SearchDialogBase* dlg : std::initializer_list<SearchDialogBase*>{find, repl}) {
+        const SearchOptions all{true, true, true, true};
+        dlg->Open(pattern, all, m);
+        QVERIFY(dlg->CaseSensitiveBox->isChecked() && dlg->WholeWordsBox->isChecked()
+                && dlg->RegExprBox->isChecked() && dlg->BackBtn->isChecked());
+        dlg->reject();
+        // Opening the hidden dialog again sets every switch from the options given.
+        dlg->Open(pattern, {}, m);
+        QCOMPARE(dlg->options(), SearchOptions());
+        if (!checked.isEmpty()) {
+            QAbstractButton* box = nullptr;
+            for (QAbstractButton* b : dlg->findChildren<QAbstractButton*>()) {
+                if (b->text() == checked)
+                    box = b;
+            }
+            QVERIFY(box);
+            box->setChecked(true);
+        }
+        m->SetSelection(caret, caret);
+        if (dlg == repl) {
+            repl->ReplHistoryBox->setEditText(QStringLiteral("x"));
+            env->prompts.answer(Prompts::No);
+        }
+        dlg->OKBtn->click();
+        QTEST(m->SelStart(), "start");
+        QFETCH(int, end);
+        QCOMPARE(m->SelStart() + m->SelLength(), end);
+        dlg->reject();
+    }
+    // Find found its match without a word; Replace found the same one and was told No.
+    QCOMPARE(env->prompts.messages(),
+             QStringList{QStringLiteral("Replace this instance of \"") + pattern + QStringLiteral("\" with \"x\" ?")});
+    QCOMPARE(m->Lines().text(), text);
+}
+
+void TestFindReplace::enterKeepsTheTextsCase()
+{
+    // Enter in a text box searches for the text as typed, even when the list
+    // holds it in other letters.
+    env->writeFile(QStringLiteral("data/tavrel/EdData.dat"), "[FindHistory]\r\nTABLE\r\n\r\n");
+    auto main = mainWithDocs({QStringLiteral("TABLE table")});
+    TSyntaxMemo* m = main->activeEditor();
+    TEdReplDlg* repl = replaceDialog(*main);
+    repl->PromptBox->setChecked(true);
+    for (SearchDialogBase* dlg : std::initializer_list<SearchDialogBase*>{findDialog(*main), repl}) {
+        dlg->Open(QStringLiteral("table"), {true}, m);
+        m->SetSelection(0, 0);
+        if (dlg == repl) {
+            repl->ReplHistoryBox->setEditText(QStringLiteral("x"));
+            env->prompts.answer(Prompts::No);
+        }
+        QTest::keyClick(dlg->FindHistoryBox->lineEdit(), Qt::Key_Return);
+        QCOMPARE(dlg->FindHistoryBox->currentText(), QStringLiteral("table"));
+        QCOMPARE(m->SelStart(), 6);
+        QCOMPARE(m->SelLength(), 5);
+        dlg->reject();
+    }
+    QCOMPARE(env->prompts.messages(), QStringList{"Replace this instance of \"table\" with \"x\" ?"});
 }
 
 void TestFindReplace::replaceStepsPastExactly()
