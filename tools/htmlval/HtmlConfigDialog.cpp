@@ -1,29 +1,10 @@
 #include "HtmlConfigDialog.h"
 
+#include "OptionsForm.h"
+
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QVBoxLayout>
-
-static QComboBox* choiceBox(const QString& name, const QStringList& labels, const QStringList& values,
-                            const QString& current, QWidget* parent)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    for (qsizetype i = 0; i < labels.size(); ++i)
-        box->addItem(labels[i], values[i]);
-    box->setCurrentIndex(std::max(0, box->findData(current)));
-    return box;
-}
-
-static QCheckBox* checkBox(const QString& name, const QString& caption, bool checked, QWidget* parent)
-{
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    box->setChecked(checked);
-    return box;
-}
 
 HtmlConfigDialog::HtmlConfigDialog(const ValidatorOptions& options, QWidget* parent)
     : QDialog(parent), m_options(options)
@@ -58,14 +39,7 @@ HtmlConfigDialog::HtmlConfigDialog(const ValidatorOptions& options, QWidget* par
     form->addRow(m_proprietary);
     form->addRow(m_customTags);
     form->addRow(m_strict);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
+    setFormWithButtons(this, form);
 }
 
 ValidatorOptions HtmlConfigDialog::options() const

@@ -1,10 +1,10 @@
 #include "ProgramOptionsDialog.h"
 
+#include "OptionsForm.h"
+
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 ProgramOptionsDialog::ProgramOptionsDialog(const ValidatorOptions& options, QWidget* parent)
     : QDialog(parent), m_options(options)
@@ -14,25 +14,15 @@ ProgramOptionsDialog::ProgramOptionsDialog(const ValidatorOptions& options, QWid
 
     m_registrationName = new QLineEdit(options.registrationName, this);
     m_registrationName->setObjectName(QStringLiteral("RegistrationName"));
-    m_reportComments = new QCheckBox(tr("Report &comments (hints about the markup)"), this);
-    m_reportComments->setObjectName(QStringLiteral("ReportComments"));
-    m_reportComments->setChecked(options.reportComments);
-    m_reportWarnings = new QCheckBox(tr("Report &warnings"), this);
-    m_reportWarnings->setObjectName(QStringLiteral("ReportWarnings"));
-    m_reportWarnings->setChecked(options.reportWarnings);
+    m_reportComments = checkBox(QStringLiteral("ReportComments"), tr("Report &comments (hints about the markup)"),
+                                options.reportComments, this);
+    m_reportWarnings = checkBox(QStringLiteral("ReportWarnings"), tr("Report &warnings"), options.reportWarnings, this);
 
     auto* form = new QFormLayout;
     form->addRow(tr("&Registered to:"), m_registrationName);
     form->addRow(m_reportComments);
     form->addRow(m_reportWarnings);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
+    setFormWithButtons(this, form);
 }
 
 ValidatorOptions ProgramOptionsDialog::options() const
