@@ -31,8 +31,9 @@ Utf8Regex::Utf8Regex(const QString& pattern, const SearchOptions& options) : m_o
 {
     if (!options.regularExpression || pattern.isEmpty() || !QStringView(pattern).isValidUtf16())
         return;
-    // The switches TextSearcher gives the expression engine.
-    uint32_t flags = PCRE2_UTF | PCRE2_UCP | PCRE2_MULTILINE;
+    // The switches TextSearcher gives the expression engine; \C (one code
+    // unit) would mean a byte here, so such patterns search the decoded text.
+    uint32_t flags = PCRE2_UTF | PCRE2_UCP | PCRE2_MULTILINE | PCRE2_NEVER_BACKSLASH_C;
     if (!options.caseSensitive)
         flags |= PCRE2_CASELESS;
     const QByteArray utf8 = (QStringLiteral("(*ANYCRLF)") + pattern).toUtf8();
