@@ -1,5 +1,6 @@
 // Prints how long previewing a 1 MB document in the browser tab takes, from
-// switching to the tab until the page has loaded, once the web engine runs.
+// switching to the tab until the page has loaded, once the web engine runs,
+// beside the time the web engine alone takes for the same file.
 #include "app/ProgramEntry.h"
 #include "app/TMainForm.h"
 #include "app/DocumentTab.h"
@@ -17,15 +18,30 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QWebEngineView>
 
 namespace {
 
-QString makeDocument()
+// 1 MB of dense markup: a paragraph with a bold word every 70 bytes.
+QString denseDocument()
 {
     QString text = QStringLiteral("<HTML><BODY>\r\n");
     int n = 0;
     while (text.size() < 1'000'000)
         text += QStringLiteral("<P CLASS=\"x\">Paragraph %1 of the page, with <B>bold</B> text</P>\r\n").arg(++n);
+    return text + QStringLiteral("</BODY></HTML>\r\n");
+}
+
+// 1 MB of a text page: paragraphs of a few hundred characters.
+QString textDocument()
+{
+    const QString words = QStringLiteral(" of the page, with <B>bold</B> text and a longer run of ordinary words that goes on "
+                                         "for a while before the paragraph ends, as the paragraphs of an article or a "
+                                         "manual do, with a <A HREF=\"#top\">link</A> now and then.");
+    QString text = QStringLiteral("<HTML><BODY>\r\n");
+    int n = 0;
+    while (text.size() < 1'000'000)
+        text += QStringLiteral("<P>Paragraph %1").arg(++n) + words + QStringLiteral("</P>\r\n");
     return text + QStringLiteral("</BODY></HTML>\r\n");
 }
 
@@ -63,20 +79,44 @@ int main(int argc, char** argv)
     while (form->FirstActivation)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 
-    form->CreateNewTab(false);
-    DocumentTab* doc = form->activeDocument();
-    doc->editor()->Lines().setText(makeDocument());
-    form->PageControl1->setTabText(form->PageControl1->indexOf(doc), dir.filePath(QStringLiteral("page.html")));
-
     QTextStream out(stdout);
-    out << "first preview (starts the web engine): " << preview(*form, 0) << " ms\n";
-    qint64 worst = 0;
-    for (int i = 0; i < 3; ++i)
-        worst = std::max(worst, preview(*form, 0));
-    out << "previewing a 1 MB document in the browser tab: " << worst << " ms (worst of 3; budget 1000 ms)\n";
-    out.flush();
-    // Closing must not stop at "lose the changes?".
-    doc->editor()->setModified(false);
+    const QList<std::pair<QString, QString>> documents = {{QStringLiteral("dense markup"), denseDocument()},
+                                                          {QStringLiteral("text page"), textDocument()}};
+    bool first = true;
+    for (const auto& [name, text] : documents) {
+        form->CreateNewTab(false);
+        DocumentTab* doc = form->activeDocument();
+        const int index = form->PageControl1->indexOf(doc);
+        doc->editor()->Lines().setText(text);
+        form->PageControl1->setTabText(index, dir.filePath(QStringLiteral("page.html")));
+        if (first)
+            out << "first preview (starts the web engine): " << preview(*form, index) << " ms\n";
+        first = false;
+        qint64 worst = 0;
+        for (int i = 0; i < 3; ++i)
+            worst = std::max(worst, preview(*form, index));
+        out << "previewing a 1 MB document (" << name << ") in the browser tab: " << worst
+            << " ms (worst of 3; budget 1000 ms)\n";
+
+        // The web engine's own share: the same file loaded in a bare view of the same size.
+        QWebEngineView bare;
+        bare.resize(DocumentPreview::of(*form)->browserTab()->size());
+        bare.show();
+        qint64 bareWorst = 0;
+        for (int i = 0; i < 3; ++i) {
+            QSignalSpy loaded(&bare, &QWebEngineView::loadFinished);
+            QElapsedTimer timer;
+            timer.start();
+            bare.load(QUrl::fromLocalFile(dir.filePath(QStringLiteral("tempview.htm"))));
+            if (!loaded.wait(120000))
+                qFatal("the page did not load");
+            bareWorst = std::max(bareWorst, timer.elapsed());
+        }
+        out << "  the same file in a bare web view: " << bareWorst << " ms (worst of 3)\n";
+        out.flush();
+        // Closing must not stop at "lose the changes?".
+        doc->setClean(true);
+    }
     form->close();
     return 0;
 }
