@@ -34,6 +34,33 @@ QChar unitAfter(QByteArrayView text, qsizetype at)
     return decoded.isEmpty() ? QChar() : decoded.front();
 }
 
+#ifdef __SSE2__
+// Which of sixteen places hold the stretch's first byte and, `gap` bytes on,
+// its last. Ignoring case a byte fits when it equals the pattern's with bit 5
+// set: a letter in either case, and a few others the full comparison turns down.
+class StretchFilter {
+public:
+    StretchFilter(char first, char last, qsizetype gap, bool caseSensitive)
+        : m_bit(_mm_set1_epi8(caseSensitive ? 0 : 0x20)), m_first(_mm_set1_epi8(char(first | (caseSensitive ? 0 : 0x20)))),
+          m_last(_mm_set1_epi8(char(last | (caseSensitive ? 0 : 0x20)))), m_gap(gap)
+    {
+    }
+    // Bit i set: place at + i may start the stretch.
+    unsigned places(const unsigned char* at) const
+    {
+        const __m128i a = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), m_bit);
+        const __m128i b = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + m_gap)), m_bit);
+        return unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, m_first), _mm_cmpeq_epi8(b, m_last))));
+    }
+
+private:
+    __m128i m_bit;
+    __m128i m_first;
+    __m128i m_last;
+    qsizetype m_gap;
+};
+#endif
+
 } // namespace
 
 bool isWholeWordUtf8(QByteArrayView text, qsizetype start, qsizetype end)
@@ -146,9 +173,7 @@ bool Utf8Searcher::matchAround(const unsigned char* text, qsizetype size, qsizet
 }
 
 // Candidates are the places where the stretch's first and last bytes fit,
-// tested sixteen places at a time; ignoring case, a byte fits when it equals
-// the pattern's with bit 5 set (a letter in either case, and a few others that
-// the full comparison then turns down). Without a stretch every place is one.
+// tested sixteen places at a time; without a stretch every place is one.
 // `accept` is given each match, in order, until it returns true.
 template<typename Accept>
 bool Utf8Searcher::scanForward(QByteArrayView text, qsizetype from, Accept accept) const
@@ -161,15 +186,9 @@ bool Utf8Searcher::scanForward(QByteArrayView text, qsizetype from, Accept accep
     qsizetype q = qMax<qsizetype>(from, 0);
 #ifdef __SSE2__
     if (m_runEnd >= m_runStart) {
-        const char caseBit = m_options.caseSensitive ? 0 : 0x20;
-        const __m128i bit = _mm_set1_epi8(caseBit);
-        const __m128i first = _mm_set1_epi8(char(m_pattern[m_runStart] | caseBit));
-        const __m128i last = _mm_set1_epi8(char(m_pattern[m_runEnd] | caseBit));
+        const StretchFilter filter(m_pattern[m_runStart], m_pattern[m_runEnd], gap, m_options.caseSensitive);
         for (; q + gap + 16 <= size; q += 16) {
-            const __m128i a = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t + q)), bit);
-            const __m128i b = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t + q + gap)), bit);
-            unsigned bits = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
-            for (; bits; bits &= bits - 1) {
+            for (unsigned bits = filter.places(t + q); bits; bits &= bits - 1) {
                 const qsizetype at = q + std::countr_zero(bits);
                 if (matchAround(t, size, at, start, end) && accept(start, end))
                     return true;
@@ -195,17 +214,10 @@ bool Utf8Searcher::scanBackward(QByteArrayView text, qsizetype last, Accept acce
     qsizetype q = qMin(last, size - 1 - gap);
 #ifdef __SSE2__
     if (m_runEnd >= m_runStart) {
-        const char caseBit = m_options.caseSensitive ? 0 : 0x20;
-        const __m128i bit = _mm_set1_epi8(caseBit);
-        const __m128i first = _mm_set1_epi8(char(m_pattern[m_runStart] | caseBit));
-        const __m128i lastByte = _mm_set1_epi8(char(m_pattern[m_runEnd] | caseBit));
+        const StretchFilter filter(m_pattern[m_runStart], m_pattern[m_runEnd], gap, m_options.caseSensitive);
         // Blocks of the sixteen places q - 15 .. q, the last first.
         for (; q - 15 >= 0; q -= 16) {
-            const unsigned char* block = t + q - 15;
-            const __m128i a = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block)), bit);
-            const __m128i b = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block + gap)), bit);
-            unsigned bits = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, lastByte))));
-            while (bits) {
+            for (unsigned bits = filter.places(t + q - 15); bits;) {
                 const int k = 31 - std::countl_zero(bits);
                 if (matchAround(t, size, q - 15 + k, start, end) && accept(start, end))
                     return true;

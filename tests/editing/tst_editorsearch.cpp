@@ -215,87 +215,30 @@ void TestEditorSearch::decodedTextRules()
     QTEST(int(m.end), "end");
 }
 
-// Random texts of letters that fold in every way, multi-byte characters,
-// word characters and line breaks: every search from every offset must give
-// what the search of the decoded text gives.
-void TestEditorSearch::sameAsDecodedText()
+// Searches random texts made of `pieces` for each pattern with all eight
+// combinations of case, whole words and direction, from every offset a caret
+// can have: the editor's search must give what the search of the decoded text
+// gives, groups included.
+static void compareWithDecodedText(const QStringList& pieces, const QStringList& patterns, bool regex, quint32 seed,
+                            int rounds, int longest)
 {
-    const QStringList pieces = {QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("B"),
-                                QStringLiteral("_"), QStringLiteral(" "), QStringLiteral("\r\n"), QStringLiteral("\n"),
-                                QStringLiteral("\u00e9"), QStringLiteral("\u00c9"), QStringLiteral("\u212A"),
-                                QStringLiteral("k"), QStringLiteral("\U0001D400"), QStringLiteral("\u0301"),
-                                QStringLiteral("ab"), QStringLiteral("Ab "), QStringLiteral("s"), QStringLiteral("S"),
-                                QStringLiteral("\u017F"), QStringLiteral("ask")};
-    // Without case, k and s also match the Kelvin sign and the long s, which
-    // take more bytes: patterns with them before, inside and after the rest.
-    const QStringList patterns = {QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("AB"), QStringLiteral("b a"),
-                                  QStringLiteral("a\u00e9"), QStringLiteral("\U0001D400a"), QStringLiteral("bab"),
-                                  QStringLiteral("_a"), QStringLiteral("k"), QStringLiteral("Sk"), QStringLiteral("kab"),
-                                  QStringLiteral("aSk"), QStringLiteral("skAbs"), QStringLiteral("a\u212A"),
-                                  QStringLiteral("sa"), QStringLiteral("Sab")};
-    QRandomGenerator random(20261215);
+    QRandomGenerator random(seed);
     TSyntaxMemo memo;
     memo.setLineBreak(platform::LineBreak::CRLF);
     int compared = 0;
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         QString text;
-        const int count = int(random.bounded(1, 60));
+        const int count = int(random.bounded(1, longest));
         for (int i = 0; i < count; ++i)
             text += pieces[random.bounded(int(pieces.size()))];
         memo.Lines().setText(text);
         const QString decoded = memo.Lines().text();
         for (const QString& pattern : patterns) {
             for (int mode = 0; mode < 8; ++mode) {
-                const SearchOptions options = opts(mode & 1, mode & 2, mode & 4);
+                const SearchOptions options{bool(mode & 1), bool(mode & 2), regex, bool(mode & 4)};
                 const TextSearcher searcher(pattern, options);
                 for (int from = 0; from <= decoded.size(); ++from) {
                     // Offsets inside a CR LF pair or a surrogate pair are never the caret's.
-                    if (from > 0 && from < decoded.size()
-                        && ((decoded[from - 1] == u'\r' && decoded[from] == u'\n') || decoded[from].isLowSurrogate()))
-                        continue;
-                    memo.SetSelection(from, from);
-                    const TextMatch expected = searcher.find(decoded, from, false);
-                    const TextMatch found = SearchText(memo, searcher);
-                    if (found.start != expected.start || found.end != expected.end)
-                        QFAIL(qPrintable(QStringLiteral("text %1, pattern %2, mode %3, from %4: %5-%6, expected %7-%8")
-                                             .arg(QString::fromLatin1(decoded.toUtf8().toPercentEncoding()), pattern,
-                                                  QString::number(mode), QString::number(from),
-                                                  QString::number(found.start), QString::number(found.end),
-                                                  QString::number(expected.start), QString::number(expected.end))));
-                    ++compared;
-                }
-            }
-        }
-    }
-    QVERIFY(compared > 10000);
-}
-
-// As above for regular expressions, groups included.
-void TestEditorSearch::regexSameAsDecodedText()
-{
-    const QStringList pieces = {QStringLiteral("a"), QStringLiteral("B"), QStringLiteral("b"), QStringLiteral(" "),
-                                QStringLiteral("\r\n"), QStringLiteral("\u00e9"), QStringLiteral("\u00c9"),
-                                QStringLiteral("\u212A"), QStringLiteral("k"), QStringLiteral("\U0001D400"),
-                                QStringLiteral("_"), QStringLiteral("ab")};
-    const QStringList patterns = {QStringLiteral("a+b?"), QStringLiteral("(a)(b)?"), QStringLiteral("^\\w"),
-                                  QStringLiteral("b$"), QStringLiteral("\\bab"), QStringLiteral("[ab]\\w"),
-                                  QStringLiteral("\u00e9|k"), QStringLiteral("\\p{L}{2}"), QStringLiteral("(?<=a)b"),
-                                  QStringLiteral(".\\s")};
-    QRandomGenerator random(1512);
-    TSyntaxMemo memo;
-    memo.setLineBreak(platform::LineBreak::CRLF);
-    for (int round = 0; round < 25; ++round) {
-        QString text;
-        const int count = int(random.bounded(1, 40));
-        for (int i = 0; i < count; ++i)
-            text += pieces[random.bounded(int(pieces.size()))];
-        memo.Lines().setText(text);
-        const QString decoded = memo.Lines().text();
-        for (const QString& pattern : patterns) {
-            for (int mode = 0; mode < 8; ++mode) {
-                const SearchOptions options = regexOpts(mode & 1, mode & 2, mode & 4);
-                const TextSearcher searcher(pattern, options);
-                for (int from = 0; from <= decoded.size(); ++from) {
                     if (from > 0 && from < decoded.size()
                         && ((decoded[from - 1] == u'\r' && decoded[from] == u'\n') || decoded[from].isLowSurrogate()))
                         continue;
@@ -306,10 +249,44 @@ void TestEditorSearch::regexSameAsDecodedText()
                         QFAIL(qPrintable(QStringLiteral("text %1, pattern %2, mode %3, from %4: %5, expected %6")
                                              .arg(QString::fromLatin1(decoded.toUtf8().toPercentEncoding()), pattern,
                                                   QString::number(mode), QString::number(from), found, expected)));
+                    ++compared;
                 }
             }
         }
     }
+    QVERIFY(compared > 1000);
+}
+
+// Letters that fold in every way, multi-byte characters, word characters and
+// line breaks. Without case, k and s also match the Kelvin sign and the long
+// s, which take more bytes: patterns with them before, inside and after the rest.
+void TestEditorSearch::sameAsDecodedText()
+{
+    const QStringList pieces = {QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("B"),
+                                QStringLiteral("_"), QStringLiteral(" "), QStringLiteral("\r\n"), QStringLiteral("\n"),
+                                QStringLiteral("\u00e9"), QStringLiteral("\u00c9"), QStringLiteral("\u212A"),
+                                QStringLiteral("k"), QStringLiteral("\U0001D400"), QStringLiteral("\u0301"),
+                                QStringLiteral("ab"), QStringLiteral("Ab "), QStringLiteral("s"), QStringLiteral("S"),
+                                QStringLiteral("\u017F"), QStringLiteral("ask")};
+    const QStringList patterns = {QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("AB"), QStringLiteral("b a"),
+                                  QStringLiteral("a\u00e9"), QStringLiteral("\U0001D400a"), QStringLiteral("bab"),
+                                  QStringLiteral("_a"), QStringLiteral("k"), QStringLiteral("Sk"), QStringLiteral("kab"),
+                                  QStringLiteral("aSk"), QStringLiteral("skAbs"), QStringLiteral("a\u212A"),
+                                  QStringLiteral("sa"), QStringLiteral("Sab")};
+    compareWithDecodedText(pieces, patterns, false, 20261215, 40, 60);
+}
+
+void TestEditorSearch::regexSameAsDecodedText()
+{
+    const QStringList pieces = {QStringLiteral("a"), QStringLiteral("B"), QStringLiteral("b"), QStringLiteral(" "),
+                                QStringLiteral("\r\n"), QStringLiteral("\u00e9"), QStringLiteral("\u00c9"),
+                                QStringLiteral("\u212A"), QStringLiteral("k"), QStringLiteral("\U0001D400"),
+                                QStringLiteral("_"), QStringLiteral("ab")};
+    const QStringList patterns = {QStringLiteral("a+b?"), QStringLiteral("(a)(b)?"), QStringLiteral("^\\w"),
+                                  QStringLiteral("b$"), QStringLiteral("\\bab"), QStringLiteral("[ab]\\w"),
+                                  QStringLiteral("\u00e9|k"), QStringLiteral("\\p{L}{2}"), QStringLiteral("(?<=a)b"),
+                                  QStringLiteral(".\\s")};
+    compareWithDecodedText(pieces, patterns, true, 1512, 25, 40);
 }
 
 // The bytes are read afresh after every change.
