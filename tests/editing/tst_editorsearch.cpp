@@ -31,6 +31,18 @@ QString describe(const TextMatch& m)
     return QStringLiteral("%1-%2 [%3]").arg(m.start).arg(m.end).arg(m.groups.join(u'|'));
 }
 
+// A text, a search and the selection it starts from; the match expected.
+void addEditorSearchColumns()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<SearchOptions>("options");
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<int>("selEnd");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+}
+
 } // namespace
 
 class TestEditorSearch : public QObject {
@@ -78,13 +90,7 @@ void TestEditorSearch::usableSearches()
 
 void TestEditorSearch::searchInEditor_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("pattern");
-    QTest::addColumn<SearchOptions>("options");
-    QTest::addColumn<int>("selStart");
-    QTest::addColumn<int>("selEnd");
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("end");
+    addEditorSearchColumns();
     // é is two bytes, the mathematical bold A four bytes and two UTF-16 units.
     const QString mixed = QStringLiteral("\u00e9\u00e9 \U0001D400 Needle\r\nneedle\r\n\u00e9needle needle_ NEEDLE");
     QTest::newRow("after two-byte and four-byte characters") << mixed << "needle" << opts(false) << 0 << 0 << 6 << 12;
@@ -127,13 +133,7 @@ void TestEditorSearch::searchInEditor()
 
 void TestEditorSearch::regexInEditor_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("pattern");
-    QTest::addColumn<SearchOptions>("options");
-    QTest::addColumn<int>("selStart");
-    QTest::addColumn<int>("selEnd");
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("end");
+    addEditorSearchColumns();
     // Offsets: é 0, the bold A 2-3, "Needle" 5-10, CR LF 11-12, "needle" 13-18.
     const QString text = QStringLiteral("\u00e9 \U0001D400 Needle\r\nneedle");
     QTest::newRow("after multi-byte characters") << text << "ne+dle" << regexOpts(false) << 0 << 0 << 5 << 11;
