@@ -19,7 +19,6 @@
 #include <QRandomGenerator>
 #include <QTabWidget>
 #include <QTimer>
-#include <Qsci/qsciscintilla.h>
 
 namespace {
 

@@ -2,9 +2,6 @@
 
 #include "platform/TSyntaxMemo.h"
 
-#include <Qsci/qscilexer.h>
-#include <Qsci/qsciscintilla.h>
-
 namespace {
 
 void appendEscaped(QByteArray& out, const QString& text)
@@ -64,33 +61,5 @@ QByteArray rtfDocument(const QList<RtfRun>& runs, const QString& fontName, int p
 
 QByteArray documentRtf(const platform::TSyntaxMemo& memo)
 {
-    QsciScintilla* sci = memo.editor();
-    QsciLexer* lexer = sci->lexer();
-    const long length = sci->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-    sci->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, -1L);
-    const QByteArray bytes = memo.Lines().text().toUtf8();
-
-    QList<RtfRun> runs;
-    int style = -1;
-    long start = 0;
-    const auto flush = [&](long end) {
-        if (end <= start)
-            return;
-        RtfRun run;
-        run.text = QString::fromUtf8(bytes.constData() + start, end - start);
-        run.colour = lexer ? lexer->color(style) : memo.textColour();
-        run.bold = lexer ? lexer->font(style).bold() : memo.bold();
-        runs << run;
-    };
-    for (long pos = 0; pos < length; ++pos) {
-        const int s = int(sci->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, pos));
-        // A style changes only at a character's first byte.
-        if (s != style && (uchar(bytes.at(pos)) & 0xC0) != 0x80) {
-            flush(pos);
-            style = s;
-            start = pos;
-        }
-    }
-    flush(length);
-    return rtfDocument(runs, memo.fontName(), memo.fontSize());
+    return rtfDocument(memo.styledRuns(), memo.fontName(), memo.fontSize());
 }

@@ -5,16 +5,10 @@
 #include <QList>
 #include <QString>
 
-namespace platform {
-class TSyntaxMemo;
-}
+#include "platform/TSyntaxMemo.h"
 
 // A stretch of text drawn in one colour.
-struct RtfRun {
-    QString text;
-    QColor colour;
-    bool bold = false;
-};
+using RtfRun = platform::TSyntaxMemo::StyledRun;
 
 // A Rich Text Format document of the runs in the given font; line breaks
 // become paragraphs, characters beyond ASCII are written as Unicode escapes.

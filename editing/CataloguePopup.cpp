@@ -3,7 +3,6 @@
 #include "editing/TagCatalogue.h"
 #include "platform/TSyntaxMemo.h"
 
-#include <Qsci/qsciscintilla.h>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -23,19 +22,6 @@ QString lineBefore(TSyntaxMemo* memo, int offset)
 {
     const int line = memo->LineFromChar(offset);
     return memo->Lines().at(line).left(offset - memo->LineIndex(line));
-}
-
-// The caret's line on screen, for placing the list.
-QRect caretLineRect(TSyntaxMemo* memo)
-{
-    QsciScintilla* sci = memo->editor();
-    const long pos = sci->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
-    const int x = int(sci->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, pos));
-    const int y = int(sci->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, pos));
-    const long line = sci->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, pos);
-    const int height = int(sci->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, line));
-    const QPoint topLeft = sci->viewport()->mapToGlobal(QPoint(x, y));
-    return QRect(topLeft, QSize(1, qMax(height, 1)));
 }
 
 class HotKeyFilter : public QObject {
@@ -196,7 +182,7 @@ CataloguePopup* openCatalogueList(TSyntaxMemo* memo)
     auto* popup = new CataloguePopup(memo, partial);
     const QScreen* screen = memo->screen() ? memo->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 15, 1 << 15);
-    popup->move(cataloguePlacement(caretLineRect(memo), popup->size(), available));
+    popup->move(cataloguePlacement(memo->caretRect(), popup->size(), available));
     popup->show();
     popup->list()->setFocus();
     return popup;
@@ -213,7 +199,7 @@ void insertCatalogueTemplate(TSyntaxMemo* memo, const HtmlScheme::CodeTemplate& 
         memo->SetSelection(caret, caret);
     }
     const int line = memo->LineFromChar(start);
-    const CatalogueInsertion insertion = composeInsertion(entry.text, lineBefore(memo, start), memo->editor()->tabWidth());
+    const CatalogueInsertion insertion = composeInsertion(entry.text, lineBefore(memo, start), memo->tabWidth());
     memo->ReplaceSelection(insertion.text, platform::UndoKind::Template);
     const int at = insertion.caretLine == 0 ? start + insertion.caretColumn
                                             : memo->LineIndex(line + insertion.caretLine) + insertion.caretColumn;
@@ -222,5 +208,6 @@ void insertCatalogueTemplate(TSyntaxMemo* memo, const HtmlScheme::CodeTemplate& 
 
 void attachCatalogueKey(TSyntaxMemo* memo, std::function<void()> onKey)
 {
-    memo->editor()->installEventFilter(new HotKeyFilter(memo, std::move(onKey)));
+    // The keys go to the control the editor hands its focus to.
+    memo->focusProxy()->installEventFilter(new HotKeyFilter(memo, std::move(onKey)));
 }

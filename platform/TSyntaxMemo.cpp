@@ -4,6 +4,7 @@
 #include "platform/TSyntaxMemoPrivate.h"
 
 #include <QAccessible>
+#include <Qsci/qscilexer.h>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
@@ -128,6 +129,44 @@ TSyntaxMemo::~TSyntaxMemo()
 QsciScintilla* TSyntaxMemo::editor() const
 {
     return d->sci;
+}
+
+QList<TSyntaxMemo::StyledRun> TSyntaxMemo::styledRuns() const
+{
+    const qint64 length = d->length();
+    d->send(QsciScintillaBase::SCI_COLOURISE, 0, -1);
+    const QsciLexer* lexer = d->sci->lexer();
+    const QByteArrayView bytes = Lines().utf8View();
+    QList<StyledRun> runs;
+    int style = -1;
+    qint64 start = 0;
+    const auto flush = [&](qint64 end) {
+        if (end <= start)
+            return;
+        runs.append({QString::fromUtf8(bytes.sliced(start, end - start)), lexer ? lexer->color(style) : d->textColour,
+                     lexer ? lexer->font(style).bold() : d->bold});
+    };
+    for (qint64 pos = 0; pos < length; ++pos) {
+        const int s = int(d->send(QsciScintillaBase::SCI_GETSTYLEAT, pos));
+        // A style changes only at a character's first byte.
+        if (s != style && (uchar(bytes[pos]) & 0xC0) != 0x80) {
+            flush(pos);
+            style = s;
+            start = pos;
+        }
+    }
+    flush(length);
+    return runs;
+}
+
+QRect TSyntaxMemo::caretRect() const
+{
+    const qint64 pos = d->send(QsciScintillaBase::SCI_GETCURRENTPOS);
+    const int x = int(d->send(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, pos));
+    const int y = int(d->send(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, pos));
+    const qint64 line = d->send(QsciScintillaBase::SCI_LINEFROMPOSITION, pos);
+    const int height = int(d->send(QsciScintillaBase::SCI_TEXTHEIGHT, line));
+    return QRect(d->sci->viewport()->mapToGlobal(QPoint(x, y)), QSize(1, qMax(height, 1)));
 }
 
 QString TSyntaxMemo::SelectedText() const

@@ -191,6 +191,18 @@ public:
     void setScheme(HtmlScheme* scheme);
     HtmlScheme* scheme() const;
 
+    // The text in stretches of one colour and weight as the editor draws it
+    // (the whole text is coloured first), for copying it as rich text.
+    struct StyledRun {
+        QString text;
+        QColor colour;
+        bool bold = false;
+    };
+    QList<StyledRun> styledRuns() const;
+    // The caret's line on screen, in global coordinates: one pixel wide, a
+    // line high. For placing pop-ups at the caret.
+    QRect caretRect() const;
+
     // The control itself, for printing and for tests. Its positions are
     // UTF-8 byte positions; everything else goes through this class.
     QsciScintilla* editor() const;
