@@ -37,8 +37,7 @@ private:
     bool m_valid = false;
 };
 
-} // namespace
-
+// The editor's whole text as the searches see it (offsets are the editor's).
 QString editorText(platform::TSyntaxMemo& memo)
 {
     auto* snapshot = static_cast<TextSnapshot*>(memo.findChild<QObject*>(SnapshotName, Qt::FindDirectChildrenOnly));
@@ -47,18 +46,21 @@ QString editorText(platform::TSyntaxMemo& memo)
     return snapshot->text();
 }
 
+} // namespace
+
 TextMatch SearchText(platform::TSyntaxMemo& memo, const TextSearcher& searcher)
 {
     const int start = memo.SelStart();
     const int length = memo.SelLength();
     const qsizetype from = searcher.backwards() ? start : start + length;
-    // Plain searches run in the control's own bytes: reading a large document
-    // into fresh memory the first time costs more than the search.
+    // Searches run in the control's own bytes where those decide the match:
+    // reading a large document into fresh memory costs more than the search.
     if (searcher.error().isEmpty()) {
+        const platform::MemoLines& lines = memo.Lines();
+        const QByteArrayView text = lines.utf8View();
         const Utf8Searcher bytes(searcher.pattern(), searcher.options());
         if (bytes.usable()) {
-            const platform::MemoLines& lines = memo.Lines();
-            const qsizetype at = bytes.find(lines.utf8View(), lines.byteOf(from)).first;
+            const qsizetype at = bytes.find(text, lines.byteOf(from)).first;
             if (at < 0)
                 return {};
             const qsizetype offset = lines.offsetOfByte(at);
@@ -66,14 +68,13 @@ TextMatch SearchText(platform::TSyntaxMemo& memo, const TextSearcher& searcher)
         }
         const Utf8Regex regex(searcher.pattern(), searcher.options());
         if (regex.usable()) {
-            const platform::MemoLines& lines = memo.Lines();
-            const QByteArrayView text = lines.utf8View();
             if (const std::optional<Utf8Regex::Match> m = regex.find(text, lines.byteOf(from), length > 0)) {
                 if (!m->found())
                     return {};
                 TextMatch match{lines.offsetOfByte(m->start), lines.offsetOfByte(m->end), {}};
-                for (const auto& [start, end] : m->groups)
-                    match.groups.append(start < 0 ? QString() : QString::fromUtf8(text.sliced(start, end - start)));
+                for (const auto& [groupStart, groupEnd] : m->groups)
+                    match.groups.append(groupStart < 0 ? QString()
+                                                       : QString::fromUtf8(text.sliced(groupStart, groupEnd - groupStart)));
                 return match;
             }
         }

@@ -10,11 +10,9 @@ class TSyntaxMemo;
 }
 
 // Searches in an editor's text, with the editor's selection as the starting
-// point. The text is taken from the editor once per change and kept, so
-// repeated searches in an unchanged document do not copy it again.
-
-// The editor's whole text as the searches see it (offsets are the editor's).
-QString editorText(platform::TSyntaxMemo& memo);
+// point. Find searches run in the control's own UTF-8 bytes where those decide
+// the match exactly; the rest, and Replace All, search the decoded text, taken
+// from the editor once per change and kept.
 
 // Searches from the end of the selection (forwards) or its start (backwards).
 TextMatch SearchText(platform::TSyntaxMemo& memo, const TextSearcher& searcher);

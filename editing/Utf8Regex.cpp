@@ -6,26 +6,19 @@
 #include <pcre2.h>
 
 struct Utf8Regex::Engine {
+    pcre2_code* code = nullptr;
     pcre2_match_data* data = nullptr;
     pcre2_match_context* context = nullptr;
     pcre2_jit_stack* stack = nullptr;
 
     ~Engine()
     {
+        pcre2_code_free(code);
         pcre2_match_data_free(data);
         pcre2_match_context_free(context);
         pcre2_jit_stack_free(stack);
     }
 };
-
-namespace {
-
-pcre2_code* code(void* p)
-{
-    return static_cast<pcre2_code*>(p);
-}
-
-} // namespace
 
 Utf8Regex::Utf8Regex(const QString& pattern, const SearchOptions& options) : m_options(options)
 {
@@ -39,38 +32,33 @@ Utf8Regex::Utf8Regex(const QString& pattern, const SearchOptions& options) : m_o
     const QByteArray utf8 = (QStringLiteral("(*ANYCRLF)") + pattern).toUtf8();
     int error = 0;
     PCRE2_SIZE errorOffset = 0;
-    pcre2_code* compiled = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(utf8.constData()), PCRE2_SIZE(utf8.size()),
-                                         flags, &error, &errorOffset, nullptr);
-    if (!compiled)
+    auto engine = std::make_unique<Engine>();
+    engine->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(utf8.constData()), PCRE2_SIZE(utf8.size()), flags, &error,
+                                 &errorOffset, nullptr);
+    if (!engine->code)
         return;
-    pcre2_jit_compile(compiled, PCRE2_JIT_COMPLETE); // without it the interpreter runs
-    m_engine = std::make_unique<Engine>();
-    m_engine->data = pcre2_match_data_create_from_pattern(compiled, nullptr);
-    m_engine->context = pcre2_match_context_create(nullptr);
+    pcre2_jit_compile(engine->code, PCRE2_JIT_COMPLETE); // without it the interpreter runs
+    engine->data = pcre2_match_data_create_from_pattern(engine->code, nullptr);
+    engine->context = pcre2_match_context_create(nullptr);
     // Room for deeply nested patterns, as the decoded-text engine allows.
-    m_engine->stack = pcre2_jit_stack_create(32 * 1024, 512 * 1024, nullptr);
-    if (!m_engine->data || !m_engine->context || !m_engine->stack) {
-        pcre2_code_free(compiled);
-        m_engine.reset();
+    engine->stack = pcre2_jit_stack_create(32 * 1024, 512 * 1024, nullptr);
+    if (!engine->data || !engine->context || !engine->stack)
         return;
-    }
-    pcre2_jit_stack_assign(m_engine->context, nullptr, m_engine->stack);
-    m_code = compiled;
+    pcre2_jit_stack_assign(engine->context, nullptr, engine->stack);
+    m_engine = std::move(engine);
 }
 
-Utf8Regex::~Utf8Regex()
-{
-    pcre2_code_free(code(m_code));
-}
+Utf8Regex::~Utf8Regex() = default;
 
 // The first match at or after `from`, as TextSearcher's: an empty match at
 // `from` when not allowed, an empty match between CR and LF, and with whole
-// words a match that is not one, make the search go on one character further. The text was checked to be UTF-8.
+// words a match that is not one, make the search go on one character
+// further. The text was checked to be UTF-8.
 std::optional<Utf8Regex::Match> Utf8Regex::matchFrom(QByteArrayView text, qsizetype from, bool allowEmptyAtFrom) const
 {
     const auto* subject = reinterpret_cast<PCRE2_SPTR>(text.data() ? text.data() : "");
     for (qsizetype at = from; at <= text.size();) {
-        const int rc = pcre2_match(code(m_code), subject, PCRE2_SIZE(text.size()), PCRE2_SIZE(at),
+        const int rc = pcre2_match(m_engine->code, subject, PCRE2_SIZE(text.size()), PCRE2_SIZE(at),
                                    PCRE2_NO_UTF_CHECK, m_engine->data, m_engine->context);
         if (rc == PCRE2_ERROR_NOMATCH)
             return Match{};

@@ -27,7 +27,7 @@ public:
     Utf8Regex(const Utf8Regex&) = delete;
     Utf8Regex& operator=(const Utf8Regex&) = delete;
 
-    bool usable() const { return m_code != nullptr; }
+    bool usable() const { return m_engine != nullptr; }
     // As TextSearcher::find, in byte positions. Nothing when the bytes cannot
     // decide (not UTF-8, or the engine ran out of room): search the decoded text.
     std::optional<Match> find(QByteArrayView text, qsizetype from, bool allowEmptyAtFrom) const;
@@ -37,6 +37,5 @@ private:
     std::optional<Match> matchFrom(QByteArrayView text, qsizetype from, bool allowEmptyAtFrom) const;
 
     SearchOptions m_options;
-    void* m_code = nullptr; // pcre2_code_8
-    std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<Engine> m_engine; // none when the pattern is not for this search
 };

@@ -88,42 +88,32 @@ void MemoLines::clear()
 
 QString MemoLines::text() const
 {
-    const auto& d = *m_memo->d;
-    const qint64 length = d.length();
-    if (length == 0)
-        return QString();
-    const auto* bytes = reinterpret_cast<const char*>(d.send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-    return TSyntaxMemo::Private::textOf(QByteArrayView(bytes, length));
+    const QByteArrayView bytes = utf8View();
+    return bytes.isEmpty() ? QString() : TSyntaxMemo::Private::textOf(bytes);
 }
 
 void MemoLines::readText(QString& buffer) const
 {
-    const auto& d = *m_memo->d;
-    const qint64 length = d.length();
-    if (length == 0) {
-        buffer.resize(0);
-        return;
-    }
-    const auto* bytes = reinterpret_cast<const char*>(d.send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    const QByteArrayView bytes = utf8View();
     // UTF-8 never takes fewer UTF-16 units than bytes.
-    const bool fresh = buffer.capacity() < length;
-    buffer.resize(length);
+    const bool fresh = buffer.capacity() < bytes.size();
+    buffer.resize(bytes.size());
+    if (bytes.isEmpty())
+        return;
     if (fresh)
-        adviseHugePages(buffer.data(), length * qsizetype(sizeof(QChar)));
+        adviseHugePages(buffer.data(), bytes.size() * qsizetype(sizeof(QChar)));
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    QChar* end = decoder.appendToBuffer(buffer.data(), QByteArrayView(bytes, length));
+    QChar* end = decoder.appendToBuffer(buffer.data(), bytes);
     buffer.resize(end - buffer.constData());
 }
 
 QByteArray MemoLines::utf8() const
 {
-    const auto& d = *m_memo->d;
-    const qint64 length = d.length();
-    if (length == 0)
+    const QByteArrayView view = utf8View();
+    if (view.isEmpty())
         return QByteArray();
-    QByteArray bytes = largeBuffer(length);
-    const auto* text = reinterpret_cast<const char*>(d.send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-    std::memcpy(bytes.data(), text, size_t(length));
+    QByteArray bytes = largeBuffer(view.size());
+    std::memcpy(bytes.data(), view.data(), size_t(view.size()));
     return bytes;
 }
 
@@ -252,8 +242,9 @@ void MemoLines::saveToFile(const QString& path) const
 {
     auto& d = *m_memo->d;
     // The control's own buffer, written piece by piece: no copy of the whole text.
-    const qint64 length = d.length();
-    const auto* text = length > 0 ? reinterpret_cast<const char*>(d.send(QsciScintillaBase::SCI_GETCHARACTERPOINTER)) : "";
+    const QByteArrayView bytes = utf8View();
+    const qint64 length = bytes.size();
+    const char* text = bytes.data();
     const auto write = [&](TextEncoding encoding) {
         // Unbuffered, so a short write shows in the count it returns: a commit
         // does not notice that its last flush fell short and would put a cut
