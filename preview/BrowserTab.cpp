@@ -1,7 +1,9 @@
 #include "preview/BrowserTab.h"
 
+#include "platform/WebView.h"
+
+#include <QLabel>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 BrowserTab::BrowserTab(QWidget* parent) : QWidget(parent)
 {
@@ -9,19 +11,33 @@ BrowserTab::BrowserTab(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
 }
 
-QWebEngineView* BrowserTab::view()
+platform::WebView* BrowserTab::view()
 {
     if (!m_view) {
-        m_view = new QWebEngineView(this);
+        QString error;
+        m_view = platform::createWebView(this, &error);
+        if (!m_view) {
+            // The editor goes on without its internal browser; the tab says why.
+            if (!findChild<QLabel*>()) {
+                auto* label = new QLabel(tr("The internal browser could not be started: %1").arg(error), this);
+                label->setWordWrap(true);
+                layout()->addWidget(label);
+            }
+            return nullptr;
+        }
         layout()->addWidget(m_view);
-        connect(m_view, &QWebEngineView::loadFinished, this, &BrowserTab::loadFinished);
+        connect(m_view, &platform::WebView::loadFinished, this, &BrowserTab::loadFinished);
     }
     return m_view;
 }
 
 void BrowserTab::navigate(const QUrl& url)
 {
-    QWebEngineView* v = view();
+    platform::WebView* v = view();
+    if (!v) {
+        Q_EMIT loadFinished(false);
+        return;
+    }
     v->load(url);
     v->setFocus();
 }

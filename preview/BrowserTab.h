@@ -3,7 +3,9 @@
 #include <QUrl>
 #include <QWidget>
 
-class QWebEngineView;
+namespace platform {
+class WebView;
+}
 
 // The internal browser's tab page. Its web view is made only when the page is
 // first shown or asked to load something, so a run that never previews never
@@ -26,7 +28,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QWebEngineView* view();
+    platform::WebView* view();
 
-    QWebEngineView* m_view = nullptr;
+    platform::WebView* m_view = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "app/RecentFiles.h"
 #include "app/SoundEvents.h"
 #include "automation/AutomationStart.h"
+#include "dialogs/Dialogs.h"
 #include "editing/FindReplace.h"
 #include "editing/SpellCommands.h"
 #include "editing/StructureCommands.h"
@@ -31,6 +32,7 @@ void registerSubsystems()
     addExtension(&installSoundEvents);
     addExtension(&installTagCommands);
     addExtension(&installTagCatalogue);
+    addExtension(&installDialogs);
     addExtension(&installSpelling);
     addExtension(&installPreview);
     addExtension(&installValidation);
