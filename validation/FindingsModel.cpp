@@ -50,7 +50,7 @@ QVariant FindingsModel::data(const QModelIndex& index, int role) const
         return validation::shownValue(text, ShownLength);
     // Only a cut text needs its tooltip; rich text so that it wraps.
     if (role == Qt::ToolTipRole && text.size() > ShownLength)
-        return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+        return QString(QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>"));
     if (role == Qt::DecorationRole && index.column() == 0 && finding.kind >= 0 && finding.kind < int(m_icons.size()))
         return m_icons[finding.kind];
     return {};

@@ -68,7 +68,7 @@ THTMLValSummary::THTMLValSummary(const QString& resultsFile, QWidget* parent) : 
         label->setTextFormat(Qt::PlainText);
         label->setText(shown);
         label->setToolTip(shown == value ? QString()
-                                         : QStringLiteral("<p>") + value.toHtmlEscaped() + QStringLiteral("</p>"));
+                                         : QString(QStringLiteral("<p>") + value.toHtmlEscaped() + QStringLiteral("</p>")));
     };
     show(Heading, texts.heading);
     show(Heading2, texts.registration);
