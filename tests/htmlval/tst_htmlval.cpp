@@ -132,16 +132,18 @@ void TestHtmlval::positionsAreTheEditors_data()
     QTest::addColumn<QString>("encoding");
 
     const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
-    QTest::newRow("emoji before the tag") << "<p>" + emoji + emoji + emoji + " <foo>x</foo></p>\n" << "utf8";
-    QTest::newRow("emoji and a tab") << "<p>\t" + emoji + "\t<foo>x</foo></p>\n" << "utf8";
+    QTest::newRow("emoji before the tag") << QString("<p>" + emoji + emoji + emoji + " <foo>x</foo></p>\n") << "utf8";
+    QTest::newRow("emoji and a tab") << QString("<p>\t" + emoji + "\t<foo>x</foo></p>\n") << "utf8";
     QTest::newRow("lone CR line ends") << "<p>a</p>\r<p>b</p>\r<p>c <foo>x</foo></p>\r" << "utf8";
     QTest::newRow("lone CR, Windows-1252") << QString::fromLatin1("<p>\xe9</p>\r<p>\xe9t\xe9 <foo>x</foo></p>\r")
                                            << "win1252";
     QTest::newRow("mixed line ends, emoji after them")
-        << "<p>a</p>\r\n<p>b</p>\r<p>c</p>\n\r<p>" + emoji + " <foo>x</foo></p>\n" << "utf8";
-    QTest::newRow("UTF-16LE, CR and emoji") << "<p>a</p>\r<p>" + emoji + emoji + " <foo>x</foo></p>\r" << "utf16le";
-    QTest::newRow("UTF-16BE, CR LF and emoji") << "<p>a</p>\r\n<p>" + emoji + " <foo>x</foo></p>\r\n" << "utf16be";
-    QTest::newRow("a CR at the very end") << "<p>" + emoji + " <foo>x</foo></p>\r" << "utf8";
+        << QString("<p>a</p>\r\n<p>b</p>\r<p>c</p>\n\r<p>" + emoji + " <foo>x</foo></p>\n") << "utf8";
+    QTest::newRow("UTF-16LE, CR and emoji")
+        << QString("<p>a</p>\r<p>" + emoji + emoji + " <foo>x</foo></p>\r") << "utf16le";
+    QTest::newRow("UTF-16BE, CR LF and emoji") << QString("<p>a</p>\r\n<p>" + emoji + " <foo>x</foo></p>\r\n")
+                                               << "utf16be";
+    QTest::newRow("a CR at the very end") << QString("<p>" + emoji + " <foo>x</foo></p>\r") << "utf8";
 }
 
 void TestHtmlval::positionsAreTheEditors()
@@ -159,7 +161,8 @@ void TestHtmlval::positionsAreTheEditors()
         bytes = le ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
         for (const QChar c : text) {
             const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
-            bytes += le ? QByteArray{lo, hi} : QByteArray{hi, lo};
+            bytes.append(le ? lo : hi);
+            bytes.append(le ? hi : lo);
         }
     }
     TestEnvironment env;

@@ -240,7 +240,7 @@ void TestPreview::usersOwnPreviewNameIsKept()
 
     const QString site = env->path(QStringLiteral("site"));
     for (const QString& name : users)
-        env->writeFile(QStringLiteral("site/") + name, "mine: " + name.toUtf8());
+        env->writeFile(QStringLiteral("site/") + name, QByteArray("mine: " + name.toUtf8()));
     for (const QString& name : ours) {
         env->writeFile(QStringLiteral("site/") + name, "an old preview");
         recordPreviewFile(site + QLatin1Char('/') + name);
@@ -254,7 +254,7 @@ void TestPreview::usersOwnPreviewNameIsKept()
     QCOMPARE(path, site + QLatin1Char('/') + expected);
     QCOMPARE(readFile(path), QByteArray("<P>new</P>"));
     for (const QString& name : users)
-        QCOMPARE(readFile(site + QLatin1Char('/') + name), "mine: " + name.toUtf8());
+        QCOMPARE(readFile(site + QLatin1Char('/') + name), QByteArray("mine: " + name.toUtf8()));
     QVERIFY(tempFiles().contains(path));
 
     // Previewing the user's file itself never writes over it either.
@@ -271,7 +271,7 @@ void TestPreview::usersOwnPreviewNameIsKept()
     QVERIFY(form->close());
     QVERIFY(!QFile::exists(path));
     for (const QString& name : users)
-        QCOMPARE(readFile(site + QLatin1Char('/') + name), "mine: " + name.toUtf8());
+        QCOMPARE(readFile(site + QLatin1Char('/') + name), QByteArray("mine: " + name.toUtf8()));
 }
 
 void TestPreview::untitledFolderKeepsRelativeLinks()
