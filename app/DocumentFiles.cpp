@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTabWidget>
 
@@ -73,6 +74,14 @@ void setCaption(TMainForm& form, DocumentTab* doc, const QString& caption)
 bool isUnsavedCaption(const QString& caption)
 {
     return caption.contains(QLatin1String("Untitled")) || caption.contains(QLatin1String("://"));
+}
+
+bool hasNoFileOfItsOwn(const QString& caption)
+{
+    static const QRegularExpression own(
+        QRegularExpression::anchoredPattern(QStringLiteral("|Untitled \\d+|[A-Za-z][A-Za-z0-9+.-]*://.*")),
+        QRegularExpression::DotMatchesEverythingOption);
+    return own.match(caption).hasMatch();
 }
 
 DocumentTab* openIntoTab(TMainForm& form, const QString& path, bool numbered)

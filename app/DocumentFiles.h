@@ -22,8 +22,13 @@ void loadDocument(TMainForm& form, DocumentTab* doc, const QString& path);
 // The tab's caption and setting it.
 QString captionOf(TMainForm& form, DocumentTab* doc);
 void setCaption(TMainForm& form, DocumentTab* doc, const QString& caption);
-// Whether the caption names no file of its own yet ("Untitled", a web address).
+// Whether Save must ask for a name: any caption holding "Untitled" (a folder so
+// named included) or "://".
 bool isUnsavedCaption(const QString& caption);
+// Whether the document has no file of its own: the program's own captions
+// ("Untitled 3", or none yet) and web addresses. A file in a folder named
+// "Untitled Folder" has one.
+bool hasNoFileOfItsOwn(const QString& caption);
 // tabForFile and loadDocument together; a tab made for a file that cannot be
 // loaded is closed again before the error goes on.
 DocumentTab* openIntoTab(TMainForm& form, const QString& path, bool numbered);

@@ -1,6 +1,7 @@
 // Times filling the results window from a results file of 20,000 findings:
 // reading and decoding the file, parsing it, handing the findings to the list
-// and the list's first paint (budget: 200 ms).
+// and the list's first paint (budget: 200 ms); then the same for a results
+// file whose one message line is 50 MB long, and a repaint of that list.
 #include "platform/TextFile.h"
 #include "validation/ResultsFile.h"
 #include "validation/THTMLValResultsWindow.h"
@@ -54,5 +55,29 @@ int main(int argc, char** argv)
     }
     std::printf("Filling the results list with %lld findings (read, parse, list, paint): %.1f ms (budget 200 ms)\n",
                 static_cast<long long>(shown), best);
-    return shown == count ? 0 : 1;
+
+    const QString longPath = dir.filePath(QStringLiteral("long.val"));
+    {
+        QFile file(longPath);
+        const QByteArray line = "MESSAGE=" + QByteArray(50 * 1024 * 1024, 'm') + "\n";
+        if (!file.open(QIODevice::WriteOnly) || file.write("LINENUMBER=1\nMESSAGETYPE=ERROR\n") < 0
+            || file.write(line) != line.size()) {
+            std::fprintf(stderr, "cannot write the long results file\n");
+            return 1;
+        }
+    }
+    QElapsedTimer timer;
+    timer.start();
+    const std::optional<QString> text = platform::readTextFile(longPath);
+    window.setFindings(validation::parseResults(text.value_or(QString())).findings);
+    window.ListView1->viewport()->repaint();
+    const double fill = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    for (int i = 0; i < 10; ++i)
+        window.ListView1->viewport()->repaint();
+    const double paint = timer.nsecsElapsed() / 1e7;
+    std::printf("Filling the results list from a 50 MB message line (read, parse, list, paint): %.1f ms; "
+                "one repaint: %.2f ms\n",
+                fill, paint);
+    return shown == count && window.findings().size() == 1 ? 0 : 1;
 }

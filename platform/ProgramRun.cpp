@@ -3,11 +3,12 @@
 #include <QEventLoop>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QStandardPaths>
 
 namespace platform {
 
-RunOutcome runWithCancel(const QString& program, const QStringList& arguments, const QString& text,
-                         QWidget* parent)
+RunOutcome runWithCancel(const QString& program, const QStringList& arguments, const QString& title,
+                         const QString& text, QWidget* parent)
 {
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
@@ -21,6 +22,7 @@ RunOutcome runWithCancel(const QString& program, const QStringList& arguments, c
     // the local loop keeps everything painted.
     QProgressDialog box(text, QStringLiteral("Cancel"), 0, 0, parent);
     box.setObjectName(QStringLiteral("ProgramRunDialog"));
+    box.setWindowTitle(title);
     box.setWindowModality(Qt::ApplicationModal);
     box.setMinimumDuration(0);
     box.setAutoClose(false);
@@ -45,6 +47,11 @@ RunOutcome runWithCancel(const QString& program, const QStringList& arguments, c
         return RunOutcome::Cancelled;
     }
     return RunOutcome::Finished;
+}
+
+bool programExists(const QString& program)
+{
+    return !program.isEmpty() && !QStandardPaths::findExecutable(program).isEmpty();
 }
 
 } // namespace platform

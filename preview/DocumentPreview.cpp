@@ -1,5 +1,6 @@
 #include "preview/DocumentPreview.h"
 
+#include "app/DocumentFiles.h"
 #include "app/DocumentTab.h"
 #include "app/ExceptionHandler.h"
 #include "app/TMainForm.h"
@@ -89,8 +90,16 @@ void DocumentPreview::showPreviewMenu()
 QString DocumentPreview::writePreviewFile(DocumentTab* document)
 {
     const QTabWidget* tabs = m_form.PageControl1;
-    const PreviewLocation where = previewLocation(tabs->tabText(tabs->indexOf(document)), previewScratchFolder());
-    const QString path = QDir(where.folder).filePath(PreviewFileName);
+    PreviewLocation where = previewLocation(tabs->tabText(tabs->indexOf(document)), previewScratchFolder());
+    const QStringList recorded = recordedPreviewFiles();
+    const auto isOpen = [this](const QString& path) { return tabWithCaption(m_form, path) >= 0; };
+    QString path = freePreviewPath(where.folder, recorded, isOpen);
+    if (path.isEmpty()) {
+        where = {previewScratchFolder(), false};
+        path = freePreviewPath(where.folder, recorded, isOpen);
+        if (path.isEmpty())
+            throw platform::FileError(QStringLiteral("No free name for the preview file in \"%1\".").arg(where.folder));
+    }
     document->editor()->Lines().saveToFile(path);
     if (where.besideDocument)
         QDir::setCurrent(where.folder);

@@ -36,7 +36,8 @@ public:
     // Writes the preview of the document at `sourceIndex` and shows it in the browser tab.
     void PreviewInBrowserTab(int sourceIndex);
     // Writes the document's preview file, records it for deletion at exit and
-    // returns its path.
+    // returns its path. A file the program did not write, or one a tab shows,
+    // is never written over: the preview takes a free name beside it.
     QString writePreviewFile(DocumentTab* document);
 
 private:

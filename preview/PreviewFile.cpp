@@ -1,5 +1,6 @@
 #include "preview/PreviewFile.h"
 
+#include "app/DocumentFiles.h"
 #include "platform/Error.h"
 #include "platform/Paths.h"
 #include "settings/SettingsStore.h"
@@ -8,9 +9,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+namespace {
+
+const QString Section = QStringLiteral("TempFiles");
+
+} // namespace
+
 PreviewLocation previewLocation(const QString& caption, const QString& scratchFolder)
 {
-    if (caption.contains(QStringLiteral("Untitled")) || caption.toUpper().contains(QStringLiteral("HTTP:")))
+    if (hasNoFileOfItsOwn(caption))
         return {scratchFolder, false};
     const QString folder = QFileInfo(caption).absolutePath();
     if (QDir(folder).isRoot())
@@ -29,11 +36,37 @@ QString previewScratchFolder()
     return folder.path();
 }
 
+QStringList recordedPreviewFiles()
+{
+    QStringList files;
+    for (int name = 1;; ++name) {
+        const std::optional<QString> path = storedSetting(ConfigurationKey, Section, QString::number(name));
+        if (!path)
+            return files;
+        files << *path;
+    }
+}
+
 void recordPreviewFile(const QString& path)
 {
-    const QString section = QStringLiteral("TempFiles");
-    int name = 1;
-    while (storedSetting(ConfigurationKey, section, QString::number(name)))
-        ++name;
-    WriteSetting(ConfigurationKey, section, SettingKind::String, path, QString::number(name));
+    const QStringList recorded = recordedPreviewFiles();
+    if (recorded.contains(path))
+        return;
+    WriteSetting(ConfigurationKey, Section, SettingKind::String, path, QString::number(recorded.size() + 1));
+}
+
+QString freePreviewPath(const QString& folder, const QStringList& recorded,
+                        const std::function<bool(const QString&)>& isOpen)
+{
+    const QDir dir(folder);
+    for (int number = 1; number <= 100; ++number) {
+        const QString path = dir.filePath(number == 1 ? PreviewFileName
+                                                      : QStringLiteral("tempview-%1.htm").arg(number));
+        // A user's own file of the name is never written over, nor one a tab shows.
+        const QFileInfo file(path);
+        const bool taken = file.exists() || file.isSymLink();
+        if ((!taken || recorded.contains(path)) && !(isOpen && isOpen(path)))
+            return path;
+    }
+    return {};
 }

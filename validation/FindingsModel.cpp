@@ -1,13 +1,21 @@
 #include "validation/FindingsModel.h"
 
-#include <QApplication>
-#include <QStyle>
+#include "platform/Paths.h"
 
 FindingsModel::FindingsModel(QObject* parent) : QAbstractTableModel(parent)
 {
-    QStyle* style = QApplication::style();
-    m_icons = {style->standardIcon(QStyle::SP_MessageBoxCritical), style->standardIcon(QStyle::SP_MessageBoxWarning),
-               style->standardIcon(QStyle::SP_MessageBoxInformation)};
+    for (int kind = 0; kind < int(m_icons.size()); ++kind)
+        m_icons[kind] = kindIcon(kind);
+}
+
+QIcon FindingsModel::kindIcon(int kind)
+{
+    // Drawn for the list: a red circle, a yellow triangle and a blue speech
+    // bubble stay apart at 16 pixels, where the message box pictures do not.
+    static const char* const names[] = {"tavrel-finding-error", "tavrel-finding-warning", "tavrel-finding-comment"};
+    if (kind < 0 || kind >= int(std::size(names)))
+        return {};
+    return QIcon(platform::paths::dataFile(QStringLiteral("icons/%1.svg").arg(QLatin1String(names[kind]))));
 }
 
 void FindingsModel::setFindings(QList<validation::Finding> findings)
@@ -37,8 +45,12 @@ QVariant FindingsModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= m_findings.size())
         return {};
     const validation::Finding& finding = m_findings.at(index.row());
+    const QString& text = index.column() == 0 ? finding.position : finding.message;
     if (role == Qt::DisplayRole)
-        return index.column() == 0 ? finding.position : finding.message;
+        return validation::shownValue(text, ShownLength);
+    // Only a cut text needs its tooltip; rich text so that it wraps.
+    if (role == Qt::ToolTipRole && text.size() > ShownLength)
+        return QString(QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>"));
     if (role == Qt::DecorationRole && index.column() == 0 && finding.kind >= 0 && finding.kind < int(m_icons.size()))
         return m_icons[finding.kind];
     return {};

@@ -7,11 +7,16 @@
 #include <array>
 
 // The findings of the results window: "Line:Col" with the kind's icon, and
-// "Description". Read-only; rows are not sorted.
+// "Description". Read-only; rows are not sorted. A long message is shown cut
+// with an ellipsis (laying out megabytes on every paint would freeze the
+// window) and whole in its tooltip.
 class FindingsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit FindingsModel(QObject* parent = nullptr);
+
+    // The most characters a cell shows.
+    static constexpr qsizetype ShownLength = 400;
 
     void setFindings(QList<validation::Finding> findings);
     void clear();
@@ -23,7 +28,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // The icon of a kind code (error, warning, comment); a null icon for others.
+    static QIcon kindIcon(int kind);
+
 private:
     QList<validation::Finding> m_findings;
-    std::array<QIcon, 3> m_icons; // by kind code: error, warning, comment
+    std::array<QIcon, 3> m_icons; // by kind code
 };

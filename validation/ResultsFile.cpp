@@ -32,7 +32,36 @@ bool containsKey(QStringView line, QStringView key)
     return false;
 }
 
+// Appends the value, cut to `length` characters in all.
+void appendBounded(QString& to, QStringView value, qsizetype length = kMaxValueLength)
+{
+    if (to.size() >= length)
+        return;
+    const qsizetype room = length - to.size();
+    if (value.size() <= room) {
+        to += value;
+        return;
+    }
+    qsizetype keep = room - 1;
+    if (keep > 0 && value[keep - 1].isHighSurrogate())
+        --keep; // no half of a character
+    to += value.first(keep);
+    to += QChar(0x2026);
+}
+
+QString bounded(QStringView value, qsizetype length = kMaxValueLength)
+{
+    QString out;
+    appendBounded(out, value, length);
+    return out;
+}
+
 } // namespace
+
+QString shownValue(const QString& value, qsizetype length)
+{
+    return value.size() <= length ? value : bounded(value, length);
+}
 
 const QList<QString>& summaryKeys()
 {
@@ -74,12 +103,12 @@ Results parseResults(QStringView text)
             continue;
 
         if (containsKey(line, lineNumber)) {
-            position = line.sliced(lineNumber.size()).toString();
+            position = bounded(line.sliced(lineNumber.size()));
         } else if (containsKey(line, charLocation)) {
-            position += QLatin1Char(':');
-            position += line.sliced(charLocation.size());
+            appendBounded(position, u":");
+            appendBounded(position, line.sliced(charLocation.size()));
         } else if (containsKey(line, message)) {
-            messageText = line.sliced(message.size()).toString();
+            messageText = bounded(line.sliced(message.size()));
         } else {
             if (containsKey(line, typeError))
                 kind = FindingError;
@@ -96,7 +125,7 @@ Results parseResults(QStringView text)
 
         for (const QString& key : keys) {
             if (startsWithKey(line, key)) {
-                results.summary.append({key.chopped(1), line.sliced(key.size()).toString()});
+                results.summary.append({key.chopped(1), bounded(line.sliced(key.size()))});
                 break;
             }
         }

@@ -40,6 +40,11 @@ inline constexpr char16_t kCharLocationKey[] = u"CHARLOCATION=";
 inline constexpr char16_t kMessageTypeKey[] = u"MESSAGETYPE=";
 inline constexpr char16_t kMessageKey[] = u"MESSAGE=";
 
+// The most characters the reader keeps of a value (a message, a position, a
+// summary figure); a longer one is cut and ends in an ellipsis. A results
+// file is outside input: one line of it may be megabytes long.
+inline constexpr qsizetype kMaxValueLength = 4096;
+
 // The sixteen summary keys in the order the summary tests them (with "=").
 const QList<QString>& summaryKeys();
 
@@ -49,8 +54,13 @@ const QList<QString>& summaryKeys();
 // MESSAGE= adds a finding with the position and kind seen so far. Keys are
 // recognised in any (ASCII) case anywhere in the line, as the editor always
 // has; the value is the line after the key's length. Summary keys count only
-// at the start of a line. Lines end in CR LF, LF or CR.
+// at the start of a line. Lines end in CR LF, LF or CR. Values are cut to
+// kMaxValueLength, a position built of several lines included.
 Results parseResults(QStringView text);
+
+// A value as a list or a label shows it: at most `length` characters, a
+// longer one cut and ended with an ellipsis.
+QString shownValue(const QString& value, qsizetype length);
 
 // The results file of a checked file: its name with the last extension
 // replaced by ".val", in the same folder ("a/index.htm" -> "a/index.val").

@@ -14,8 +14,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-THTMLValSummary::THTMLValSummary(const QString& resultsFile, QWidget* parent)
-    : QDialog(parent), m_resultsFile(resultsFile)
+THTMLValSummary::THTMLValSummary(const QString& resultsFile, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("HTMLValSummary"));
     setWindowTitle(QStringLiteral("HTML Validator - Results Summary"));
@@ -52,26 +51,28 @@ THTMLValSummary::THTMLValSummary(const QString& resultsFile, QWidget* parent)
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { OKButtonClick(); });
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    const std::optional<QString> text = platform::readTextFile(resultsFile);
+    const std::optional<QString> text = resultsFile.isEmpty() ? std::nullopt : platform::readTextFile(resultsFile);
     if (!text)
         return;
     const SummaryTexts texts = summaryTexts(validation::parseResults(*text).summary);
-    Heading->setText(texts.heading);
-    Heading2->setText(texts.registration);
+    // The texts come from the validator: a long one is cut, and whole in its tooltip.
+    const auto show = [](QLabel* label, const QString& value) {
+        const QString shown = validation::shownValue(value, 200);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(shown);
+        label->setToolTip(shown == value ? QString()
+                                         : QString(QStringLiteral("<p>") + value.toHtmlEscaped() + QStringLiteral("</p>")));
+    };
+    show(Heading, texts.heading);
+    show(Heading2, texts.registration);
     for (int row = 0; row < Values.size(); ++row)
-        Values[row]->setText(texts.values.at(row));
+        show(Values[row], texts.values.at(row));
     m_loaded = true;
-}
-
-void THTMLValSummary::OKButtonClick()
-{
-    platform::removeFile(m_resultsFile);
-    accept();
 }

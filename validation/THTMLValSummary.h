@@ -6,7 +6,7 @@
 class QLabel;
 
 // The validator's figures for a checked page, read from its results file.
-// OK deletes the results file; closing the dialog any other way keeps it.
+// OK accepts the dialog; deleting the file then is the caller's business.
 class THTMLValSummary : public QDialog {
     Q_OBJECT
 public:
@@ -20,8 +20,5 @@ public:
     QList<QLabel*> Values; // one per row, in the order of SummaryTexts::Row
 
 private:
-    void OKButtonClick();
-
-    QString m_resultsFile;
     bool m_loaded = false;
 };

@@ -3,6 +3,7 @@
 #include "validation/ResultsFile.h"
 #include "validation/THTMLValResultsWindow.h"
 #include "validation/THTMLValSummary.h"
+#include "validation/ValidationRuns.h"
 #include "validation/ValidatorRegistration.h"
 
 #include "app/DocumentFiles.h"
@@ -11,6 +12,7 @@
 #include "settings/SettingsStore.h"
 
 #include "platform/Error.h"
+#include "platform/FileVersion.h"
 #include "platform/Paths.h"
 #include "platform/ProgramRun.h"
 #include "platform/Process.h"
@@ -22,7 +24,6 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QUrl>
 
 using platform::Prompts;
@@ -36,6 +37,13 @@ const QString NoResultsMessage = QStringLiteral("Error locating validation file,
 const QString InstallText =
     QStringLiteral("Cannot find a valid version on your system, please install CSE 3310 HTML Validator Version 2.00A or above");
 const QString ObtainText = QStringLiteral("You can obtain a version from their web site at: ");
+const QString RunTitle = QStringLiteral("HTML Validator");
+const QString OwnResultsMessage = QStringLiteral(
+    "%1 cannot be validated: the validator writes its results to the document's name with \".val\", which is "
+    "this document itself. Save it under a name not ending in \".val\" first.");
+const QString FallbackMessage = QStringLiteral(
+    "The HTML validator registered as \"%1\" cannot be found. The validator that comes with Tavrel Edit (%2) "
+    "is used and registered in its place.");
 
 const QString BatchWizardKey = QStringLiteral("\\Software\\AI Internet Solutions");
 const QString BatchWizardSection = QStringLiteral("CSE 3310 HTML Validator");
@@ -50,19 +58,49 @@ void missingValidator()
     prompts().error(InstallText + QStringLiteral(".\r\n\r\n") + ObtainText + validatorWebSite());
 }
 
+QString bundledValidator()
+{
+    return platform::paths::programFolder() + QStringLiteral("/htmlval");
+}
+
+// The validator to start: the registered one, or the bundled one when none is
+// registered or the registered program is gone (moved or uninstalled). The
+// bundled one is then registered in its place, and the user told once.
+QString validatorToRun(TMainForm& form)
+{
+    const QString registered = validation::readValidatorCommand();
+    if (platform::programExists(registered))
+        return registered;
+    const QString bundled = bundledValidator();
+    if (!platform::programExists(bundled))
+        return registered;
+    try {
+        validation::replaceValidatorCommand(bundled);
+    } catch (const platform::RegistryError&) {
+        // Used for this run all the same; the next one looks again.
+    }
+    ValidationRuns& runs = ValidationRuns::of(form);
+    if (!registered.isEmpty() && !runs.toldFallback) {
+        runs.toldFallback = true;
+        prompts().information(FallbackMessage.arg(registered, bundled));
+    }
+    return bundled;
+}
+
 // The validator's option screens: run and waited for like a check.
 void configureValidator(TMainForm& form, const QString& option)
 {
-    const QString command = validation::readValidatorCommand();
+    const QString command = validatorToRun(form);
     if (command.isEmpty()
-        || platform::runWithCancel(command, {option}, QStringLiteral("Waiting for the HTML validator..."), &form)
+        || platform::runWithCancel(command, {option}, RunTitle, QStringLiteral("Waiting for the HTML validator..."),
+                                   &form)
                == platform::RunOutcome::NotStarted)
         missingValidator();
 }
 
-void runValidator()
+void runValidator(TMainForm& form)
 {
-    const QString command = validation::readValidatorCommand();
+    const QString command = validatorToRun(form);
     if (command.isEmpty() || !platform::startProgram(command, {}))
         missingValidator();
 }
@@ -139,45 +177,58 @@ void Validate(TMainForm& form)
     }
 
     const QString caption = captionOf(form, doc);
-    if (!isUnsavedCaption(caption)) {
-        CheckHTML(form, QDir::current().absoluteFilePath(caption));
+    const bool ownFile = !hasNoFileOfItsOwn(caption);
+    const QString file = ownFile ? QDir::current().absoluteFilePath(caption) : QString();
+    if (ownFile && platform::sameFile(validation::resultsFilePath(file), file)) {
+        prompts().error(OwnResultsMessage.arg(caption));
         return;
     }
-    // A document without a file of its own is checked from a private copy:
-    // never a fixed name in whatever folder happens to be current.
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        throw platform::FileError(QStringLiteral("Cannot create a temporary folder: ") + folder.errorString());
-    const QString copy = folder.filePath(QStringLiteral("TempView.htm"));
+    ValidationRuns& runs = ValidationRuns::of(form);
+    // What the user sees is checked: the file itself only while it holds just that.
+    if (ownFile && doc->isClean() && platform::fileExists(file)) {
+        if (CheckHTML(form, file))
+            runs.setLastRun(doc, validation::resultsFilePath(file));
+        return;
+    }
+    const QString copy = runs.freshCopyFolder() + QStringLiteral("/TempView.htm");
     doc->editor()->Lines().saveToFile(copy);
-    CheckHTML(form, copy);
+    if (CheckHTML(form, copy))
+        runs.setLastRun(doc, validation::resultsFilePath(copy));
 }
 
-void CheckHTML(TMainForm& form, const QString& fileName)
+bool CheckHTML(TMainForm& form, const QString& fileName)
 {
     if (fileName.isEmpty())
-        return;
+        return false;
     THTMLValResultsWindow& window = ShowResultsWindow(form);
 
-    // An earlier run's results must never pass for this run's.
     const QString results = validation::resultsFilePath(fileName);
-    platform::removeFile(results);
+    if (platform::sameFile(results, fileName)) {
+        prompts().error(OwnResultsMessage.arg(fileName));
+        return false;
+    }
+    // An earlier run's results (or anyone's file of that name) must never
+    // pass for this run's: only a file the run wrote counts.
+    const platform::FileVersion before = platform::fileVersion(results);
 
-    const QString command = validation::readValidatorCommand();
+    const QString command = validatorToRun(form);
     const platform::RunOutcome outcome =
         command.isEmpty() ? platform::RunOutcome::NotStarted
-                          : platform::runWithCancel(command, {QStringLiteral("-e,TMainForm,43"), fileName},
+                          : platform::runWithCancel(command, {QStringLiteral("-e,TMainForm,43"), fileName}, RunTitle,
                                                     QStringLiteral("Validating ") + fileName + QStringLiteral("..."),
                                                     &form);
     if (outcome == platform::RunOutcome::Cancelled)
-        return;
-    const std::optional<QString> text =
-        outcome == platform::RunOutcome::Finished ? platform::readTextFile(results) : std::nullopt;
+        return false;
+    const platform::FileVersion after = platform::fileVersion(results);
+    const bool written = outcome == platform::RunOutcome::Finished && after.exists && after != before;
+    const std::optional<QString> text = written ? platform::readTextFile(results) : std::nullopt;
     if (!text) {
         prompts().error(NoResultsMessage);
-        return;
+        return false;
     }
+    ValidationRuns::of(form).recordWritten(results);
     window.setFindings(validation::parseResults(*text).findings);
+    return true;
 }
 
 void ReportSummary(TMainForm& form)
@@ -216,19 +267,32 @@ void ReportSummary(TMainForm& form)
         prompts().error(QStringLiteral("Please check the document for errors first!"));
         return;
     }
-    THTMLValSummary summary(caption.isEmpty() ? QString() : validation::resultsFilePath(caption), &form);
+    // The figures of the last run when it checked this document (perhaps
+    // through a copy), else those beside the document's file.
+    ValidationRuns& runs = ValidationRuns::of(form);
+    QString results = runs.lastResultsOf(doc);
+    if (results.isEmpty() && !hasNoFileOfItsOwn(caption)) {
+        const QString file = QDir::current().absoluteFilePath(caption);
+        results = validation::resultsFilePath(file);
+        // A document named "*.val" is no results file of its own.
+        if (platform::sameFile(results, file))
+            results.clear();
+    }
+    THTMLValSummary summary(results, &form);
     if (!summary.loaded()) {
         prompts().error(QStringLiteral("There was an error reporting the HTML Validator summary results"));
         return;
     }
-    summary.exec();
+    // OK is done with the figures: their file goes, when a run wrote it.
+    if (summary.exec() == QDialog::Accepted)
+        runs.removeWritten(results);
 }
 
 void installValidation(TMainForm& form)
 {
     // The bundled validator stands beside the program; it is registered only
     // where no validator is set up yet.
-    const QString bundled = platform::paths::programFolder() + QStringLiteral("/htmlval");
+    const QString bundled = bundledValidator();
     if (platform::fileExists(bundled)) {
         try {
             validation::registerValidator(bundled);
@@ -239,7 +303,7 @@ void installValidation(TMainForm& form)
 
     MainCommands& c = form.commands();
     c.bind(Cmd::BtnValidate, [&form] { Validate(form); });
-    c.bind(Cmd::ExtValidator, [] { runValidator(); });
+    c.bind(Cmd::ExtValidator, [&form] { runValidator(form); });
     c.bind(Cmd::ViewValidatorResults, [&form] { ShowResultsWindow(form); });
     buildDropDown(form);
 }

@@ -51,4 +51,10 @@ Registration registerValidator(const QString& programPath)
     return done;
 }
 
+void replaceValidatorCommand(const QString& programPath)
+{
+    Registry::instance().writeValue(RegistryRoot::LocalMachine, ValidatorAppPathKey, PathValue, programPath);
+    registerValidator(programPath);
+}
+
 } // namespace validation

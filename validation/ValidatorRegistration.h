@@ -38,4 +38,9 @@ struct Registration {
 // are kept. Raises platform::RegistryError when a hive cannot be written.
 Registration registerValidator(const QString& programPath);
 
+// Points the validator command at `programPath` in place of whatever was
+// there, and registers the version where it is missing. Raises
+// platform::RegistryError when a hive cannot be written.
+void replaceValidatorCommand(const QString& programPath);
+
 } // namespace validation

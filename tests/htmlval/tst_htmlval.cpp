@@ -44,6 +44,8 @@ private slots:
     void optionsChangeTheCheck();
     void columnsCountCharacters_data();
     void columnsCountCharacters();
+    void positionsAreTheEditors_data();
+    void positionsAreTheEditors();
     void resultsFileRoundTrip();
     void valuesCannotForgeRecords();
     void unreadablePageLeavesNoStaleResults();
@@ -122,6 +124,72 @@ void TestHtmlval::columnsCountCharacters()
     QCOMPARE(foo->column, column);
     // No complaint about the letters themselves.
     QVERIFY2(!describe(found).contains(QStringLiteral("encoding")), qPrintable(describe(found)));
+}
+
+void TestHtmlval::positionsAreTheEditors_data()
+{
+    QTest::addColumn<QString>("body"); // holds <foo> once
+    QTest::addColumn<QString>("encoding");
+
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("emoji before the tag") << QString("<p>" + emoji + emoji + emoji + " <foo>x</foo></p>\n") << "utf8";
+    QTest::newRow("emoji and a tab") << QString("<p>\t" + emoji + "\t<foo>x</foo></p>\n") << "utf8";
+    QTest::newRow("lone CR line ends") << "<p>a</p>\r<p>b</p>\r<p>c <foo>x</foo></p>\r" << "utf8";
+    QTest::newRow("lone CR, Windows-1252") << QString::fromLatin1("<p>\xe9</p>\r<p>\xe9t\xe9 <foo>x</foo></p>\r")
+                                           << "win1252";
+    QTest::newRow("mixed line ends, emoji after them")
+        << QString("<p>a</p>\r\n<p>b</p>\r<p>c</p>\n\r<p>" + emoji + " <foo>x</foo></p>\n") << "utf8";
+    QTest::newRow("UTF-16LE, CR and emoji")
+        << QString("<p>a</p>\r<p>" + emoji + emoji + " <foo>x</foo></p>\r") << "utf16le";
+    QTest::newRow("UTF-16BE, CR LF and emoji") << QString("<p>a</p>\r\n<p>" + emoji + " <foo>x</foo></p>\r\n")
+                                               << "utf16be";
+    QTest::newRow("a CR at the very end") << QString("<p>" + emoji + " <foo>x</foo></p>\r") << "utf8";
+}
+
+void TestHtmlval::positionsAreTheEditors()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, encoding);
+    const QString text = "<!DOCTYPE html>\r<html><head><title>t</title></head><body>\n" + body + "</body></html>\n";
+    QByteArray bytes;
+    if (encoding == QLatin1String("utf8")) {
+        bytes = text.toUtf8();
+    } else if (encoding == QLatin1String("win1252")) {
+        bytes = text.toLatin1();
+    } else {
+        const bool le = encoding == QLatin1String("utf16le");
+        bytes = le ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        for (const QChar c : text) {
+            const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+            bytes.append(le ? lo : hi);
+            bytes.append(le ? hi : lo);
+        }
+    }
+    TestEnvironment env;
+    const QString page = env.writeFile(QStringLiteral("page.htm"), bytes);
+
+    // Where the editor shows the tag: a line per CR LF, LF or lone CR, and
+    // columns in UTF-16 code units from 1.
+    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    int line = 0, column = 0;
+    for (int i = 0; i < lines.size() && !line; ++i)
+        if (const qsizetype at = lines[i].indexOf(QStringLiteral("<foo>")); at >= 0)
+            line = i + 1, column = int(at) + 1;
+    QVERIFY(line > 0);
+
+    QCOMPARE(int(validateFile(page, ValidatorOptions()).status), int(RunStatus::Checked));
+    const validation::Results results =
+        validation::parseResults(QString::fromUtf8(readFile(env.path(QStringLiteral("page.val")))));
+    const auto foo = std::find_if(results.findings.begin(), results.findings.end(), [](const Finding& f) {
+        return f.message == QLatin1String("<foo> is not recognized!");
+    });
+    QVERIFY(foo != results.findings.end());
+    QCOMPARE(foo->position, QStringLiteral("%1:%2").arg(line).arg(column));
+
+    // The count of lines is the editor's too.
+    for (const validation::SummaryValue& v : results.summary)
+        if (v.key == QLatin1String("LINESINFILE"))
+            QCOMPARE(v.value.toInt(), int(lines.size() - (lines.last().isEmpty() ? 1 : 0)));
 }
 
 void TestHtmlval::resultsFileRoundTrip()

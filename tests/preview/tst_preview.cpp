@@ -78,6 +78,9 @@ private Q_SLOTS:
     void previewFileBesideDocument();
     void untitledGoesToPrivateFolder();
     void registerKeepsEarlierEntries();
+    void usersOwnPreviewNameIsKept_data();
+    void usersOwnPreviewNameIsKept();
+    void untitledFolderKeepsRelativeLinks();
 
     void menuFromList();
     void menuMessages();
@@ -130,6 +133,12 @@ void TestPreview::location_data()
     QTest::newRow("untitled") << "Untitled 3" << "/scratch" << false;
     QTest::newRow("web page") << "http://example.com/a/page.html" << "/scratch" << false;
     QTest::newRow("web page, capitals") << "HTTP://EXAMPLE.COM/" << "/scratch" << false;
+    QTest::newRow("secure web page") << "https://example.com/a/page.html" << "/scratch" << false;
+    QTest::newRow("not named yet") << "" << "/scratch" << false;
+    QTest::newRow("folder a file manager named") << "/home/ann/Untitled Folder/page.htm" << "/home/ann/Untitled Folder"
+                                                 << true;
+    QTest::newRow("file named like a new document") << "/home/ann/Untitled 2" << "/home/ann" << true;
+    QTest::newRow("address in a folder name") << "/home/ann/http:/x.htm" << "/home/ann/http:" << true;
 }
 
 void TestPreview::location()
@@ -196,8 +205,85 @@ void TestPreview::registerKeepsEarlierEntries()
     WriteSetting(ConfigurationKey, QStringLiteral("TempFiles"), SettingKind::String, QStringLiteral("/old/b.htm"),
                  QStringLiteral("2"));
     recordPreviewFile(QStringLiteral("/new/tempview.htm"));
+    // Previewing again lists nothing twice.
     recordPreviewFile(QStringLiteral("/new/tempview.htm"));
-    QCOMPARE(tempFiles(), (QStringList{"/old/a.htm", "/old/b.htm", "/new/tempview.htm", "/new/tempview.htm"}));
+    recordPreviewFile(QStringLiteral("/old/a.htm"));
+    QCOMPARE(tempFiles(), (QStringList{"/old/a.htm", "/old/b.htm", "/new/tempview.htm"}));
+    QCOMPARE(recordedPreviewFiles(), tempFiles());
+}
+
+void TestPreview::usersOwnPreviewNameIsKept_data()
+{
+    QTest::addColumn<QStringList>("users");    // files of the user's own in the folder, by name
+    QTest::addColumn<QStringList>("ours");     // files an earlier preview wrote and recorded
+    QTest::addColumn<bool>("openInTab");       // the user's "tempview.htm" is open in a tab
+    QTest::addColumn<QString>("expected");     // the preview file's name
+
+    QTest::newRow("the user's own") << QStringList{"tempview.htm"} << QStringList() << false << "tempview-2.htm";
+    QTest::newRow("the user's own, open in a tab")
+        << QStringList{"tempview.htm"} << QStringList() << true << "tempview-2.htm";
+    QTest::newRow("the next name taken too")
+        << QStringList{"tempview.htm", "tempview-2.htm"} << QStringList() << false << "tempview-3.htm";
+    QTest::newRow("ours is written again") << QStringList() << QStringList{"tempview.htm"} << false << "tempview.htm";
+    QTest::newRow("ours, after the user's")
+        << QStringList{"tempview.htm"} << QStringList{"tempview-2.htm"} << false << "tempview-2.htm";
+    QTest::newRow("the name in other letters is another file")
+        << QStringList{"TempView.htm"} << QStringList() << false << "tempview.htm";
+}
+
+void TestPreview::usersOwnPreviewNameIsKept()
+{
+    QFETCH(QStringList, users);
+    QFETCH(QStringList, ours);
+    QFETCH(bool, openInTab);
+    QFETCH(QString, expected);
+
+    const QString site = env->path(QStringLiteral("site"));
+    for (const QString& name : users)
+        env->writeFile(QStringLiteral("site/") + name, QByteArray("mine: " + name.toUtf8()));
+    for (const QString& name : ours) {
+        env->writeFile(QStringLiteral("site/") + name, "an old preview");
+        recordPreviewFile(site + QLatin1Char('/') + name);
+    }
+    auto form = started();
+    if (openInTab)
+        document(*form, QStringLiteral("mine: tempview.htm"), site + QStringLiteral("/tempview.htm"));
+    DocumentTab* doc = document(*form, QStringLiteral("<P>new</P>"), site + QStringLiteral("/page.html"));
+
+    const QString path = DocumentPreview::of(*form)->writePreviewFile(doc);
+    QCOMPARE(path, site + QLatin1Char('/') + expected);
+    QCOMPARE(readFile(path), QByteArray("<P>new</P>"));
+    for (const QString& name : users)
+        QCOMPARE(readFile(site + QLatin1Char('/') + name), QByteArray("mine: " + name.toUtf8()));
+    QVERIFY(tempFiles().contains(path));
+
+    // Previewing the user's file itself never writes over it either.
+    if (openInTab) {
+        form->PageControl1->setCurrentIndex(0);
+        const QString again = DocumentPreview::of(*form)->writePreviewFile(form->documentAt(0));
+        QCOMPARE(again, path);
+        QCOMPARE(readFile(site + QStringLiteral("/tempview.htm")), QByteArray("mine: tempview.htm"));
+    }
+
+    // The exit deletes only what the program wrote.
+    env->prompts.answer(platform::Prompts::Yes);
+    env->prompts.answer(platform::Prompts::Yes);
+    QVERIFY(form->close());
+    QVERIFY(!QFile::exists(path));
+    for (const QString& name : users)
+        QCOMPARE(readFile(site + QLatin1Char('/') + name), QByteArray("mine: " + name.toUtf8()));
+}
+
+void TestPreview::untitledFolderKeepsRelativeLinks()
+{
+    // A file manager's new folder is named "Untitled Folder": a saved document
+    // there is previewed beside its pictures, like any other.
+    auto form = started();
+    const QString folder = env->path(QStringLiteral("Untitled Folder"));
+    QVERIFY(QDir().mkpath(folder));
+    DocumentTab* doc = document(*form, QStringLiteral("<IMG SRC=\"a.png\">"), folder + QStringLiteral("/page.html"));
+    QCOMPARE(DocumentPreview::of(*form)->writePreviewFile(doc), folder + QStringLiteral("/tempview.htm"));
+    QCOMPARE(QDir::currentPath(), folder);
 }
 
 void TestPreview::menuFromList()

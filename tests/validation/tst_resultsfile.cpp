@@ -20,6 +20,9 @@ private slots:
     void findings();
     void summary_data();
     void summary();
+    void longValuesAreCut();
+    void shownValue_data();
+    void shownValue();
     void resultsFilePath_data();
     void resultsFilePath();
     void positionLineColumn_data();
@@ -136,6 +139,69 @@ void TestResultsFile::summary()
         QCOMPARE(found[i].key, expected[i].key);
         QCOMPARE(found[i].value, expected[i].value);
     }
+}
+
+void TestResultsFile::longValuesAreCut()
+{
+    using validation::kMaxValueLength;
+    const QString ellipsis(QChar(0x2026));
+    // One message line of 50 MB, a position growing over many lines, a long
+    // summary figure, and a record after them that must still come through.
+    QString text = QStringLiteral("MESSAGETYPE=WARNING\nLINENUMBER=7\n");
+    for (int i = 0; i < 3000; ++i)
+        text += QStringLiteral("CHARLOCATION=12\n");
+    text += QStringLiteral("MESSAGE=") + QString(50 * 1024 * 1024, QLatin1Char('m')) + QStringLiteral("\n");
+    text += QStringLiteral("VALIDATOR=") + QString(kMaxValueLength + 1, QLatin1Char('v')) + QStringLiteral("\n");
+    // Exactly at the bound: kept whole.
+    text += QStringLiteral("LINENUMBER=8\nMESSAGE=") + QString(kMaxValueLength, QLatin1Char('x')) + QStringLiteral("\n");
+
+    const validation::Results results = validation::parseResults(text);
+    text.clear();
+    QCOMPARE(results.findings.size(), 2);
+    const Finding& big = results.findings.at(0);
+    QCOMPARE(big.kind, int(FindingWarning));
+    QCOMPARE(big.message.size(), kMaxValueLength);
+    QVERIFY(big.message.endsWith(ellipsis));
+    QCOMPARE(big.message.left(10), QStringLiteral("mmmmmmmmmm"));
+    QCOMPARE(big.position.size(), kMaxValueLength);
+    QVERIFY(big.position.startsWith(QStringLiteral("7:12:12:")));
+    QVERIFY(big.position.endsWith(ellipsis));
+    QCOMPARE(results.findings.at(1).position, QStringLiteral("8"));
+    QCOMPARE(results.findings.at(1).message, QString(kMaxValueLength, QLatin1Char('x')));
+    QCOMPARE(results.summary.size(), 1);
+    QCOMPARE(results.summary.first().value.size(), kMaxValueLength);
+    QVERIFY(results.summary.first().value.endsWith(ellipsis));
+
+    // A cut never splits a character outside the Basic Multilingual Plane.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QString pairs = QStringLiteral("MESSAGE=a");
+    for (int i = 0; i < kMaxValueLength; ++i)
+        pairs += emoji;
+    const QString cut = validation::parseResults(pairs).findings.first().message;
+    QVERIFY(cut.size() <= kMaxValueLength);
+    QVERIFY(cut.endsWith(ellipsis));
+    QVERIFY(!cut.at(cut.size() - 2).isHighSurrogate());
+    QVERIFY(cut.chopped(1).isValidUtf16());
+}
+
+void TestResultsFile::shownValue_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("shown");
+    const QString e(QChar(0x2026));
+    QTest::newRow("short") << "abc" << 5 << "abc";
+    QTest::newRow("exactly the length") << "abcde" << 5 << "abcde";
+    QTest::newRow("one too many") << "abcdef" << 5 << "abcd" + e;
+    QTest::newRow("empty") << "" << 5 << "";
+}
+
+void TestResultsFile::shownValue()
+{
+    QFETCH(QString, value);
+    QFETCH(int, length);
+    QFETCH(QString, shown);
+    QCOMPARE(validation::shownValue(value, length), shown);
 }
 
 void TestResultsFile::resultsFilePath_data()

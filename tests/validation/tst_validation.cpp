@@ -8,6 +8,7 @@
 #include "platform/TSyntaxMemo.h"
 #include "settings/SettingsStore.h"
 #include "support/TestEnvironment.h"
+#include "validation/FindingsModel.h"
 #include "validation/THTMLValResultsWindow.h"
 #include "validation/THTMLValSummary.h"
 #include "validation/ValidatorCommands.h"
@@ -40,13 +41,22 @@ private slots:
     void validateRefuses();
     void validatesAPageWithAFault();
     void validatesAnUntitledDocumentFromATemporaryCopy();
+    void whatIsCheckedFollowsTheDocument_data();
+    void whatIsCheckedFollowsTheDocument();
+    void aDocumentNamedValIsNeverItsOwnResults();
     void missingResultsFileIsReported();
+    void staleValidatorFallsBackToTheBundledOne();
+    void goingToAFindingLandsOnIt_data();
+    void goingToAFindingLandsOnIt();
     void cancelEndsAHungValidator();
     void dropDownFollowsTheVersion();
     void doubleClickGoesToTheFinding_data();
     void doubleClickGoesToTheFinding();
     void showingTheWindowAgainEmptiesIt();
+    void longMessagesAreShownCut();
+    void kindIconsStandApart();
     void summaryShowsTheFigures();
+    void summaryOkDeletesOnlyWhatARunWrote();
     void reportSummary_data();
     void reportSummary();
 
@@ -59,6 +69,10 @@ private:
     static void setVersion(const QString& version);
     static void setCommand(const QString& command);
     QList<Finding> listed() const;
+    // A validator that records its arguments and the checked file's text in
+    // seen.txt and reports one finding.
+    QString recordingValidator();
+    void validate();
 };
 
 static const QString NoDocument = QStringLiteral("Open a document or insert some HTML before validating document!");
@@ -68,6 +82,9 @@ static const QString NoResults = QStringLiteral("Error locating validation file,
 static const QString NoLine = QStringLiteral("There must be a line number available, before you can go to that line.");
 static const QString CheckFirst = QStringLiteral("Please check the document for errors first!");
 static const QString SummaryError = QStringLiteral("There was an error reporting the HTML Validator summary results");
+static const QString Fallback = QStringLiteral(
+    "The HTML validator registered as \"%1\" cannot be found. The validator that comes with Tavrel Edit (%2) is "
+    "used and registered in its place.");
 static const QString WizardQuestion =
     QStringLiteral("Batch Validation Wizard has been detected, use this program to display document properties?");
 
@@ -118,6 +135,21 @@ QList<Finding> TestValidation::listed() const
 {
     THTMLValResultsWindow* window = resultsWindow(*form);
     return window ? window->findings() : QList<Finding>();
+}
+
+QString TestValidation::recordingValidator()
+{
+    const QString seen = env->path(QStringLiteral("seen.txt"));
+    setCommand(writeScript(QStringLiteral("validator.sh"),
+                           "{ printf '%s\\n' \"$1\" \"$2\"; cat \"$2\"; } > '" + seen.toUtf8() + "'\n"
+                           "printf 'NUMBEROFERRORS=4\\nLINENUMBER=2\\nCHARLOCATION=3\\nMESSAGETYPE=WARNING\\n"
+                           "MESSAGE=look here\\n' > \"${2%.*}.val\"\n"));
+    return seen;
+}
+
+void TestValidation::validate()
+{
+    form->commands().action(Cmd::BtnValidate)->trigger();
 }
 
 // --- Validate ---------------------------------------------------------------
@@ -208,24 +240,229 @@ void TestValidation::validatesAnUntitledDocumentFromATemporaryCopy()
     QVERIFY(arguments.at(1).endsWith(QStringLiteral("/TempView.htm")));
     QVERIFY2(!arguments.at(1).startsWith(env->root()), "not in the working folder");
     QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("TempView.htm"))));
-    QVERIFY2(!QFile::exists(arguments.at(1)), "the copy goes with the run");
+    const QString folder = QFileInfo(arguments.at(1)).absolutePath();
+    QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup),
+             QFileDevice::Permissions());
+
+    // The copy stays for the summary until the next run, which makes its own.
+    QVERIFY(QFile::exists(arguments.at(1)));
+    validate();
+    QVERIFY2(!QFile::exists(folder), "the last run's copy goes with the next run");
+    form.reset();
+    const QString last = QString::fromUtf8(readFile(seen)).split(QLatin1Char('\n')).at(1);
+    QVERIFY2(!QFile::exists(QFileInfo(last).absolutePath()), "and the last one with the window");
+}
+
+void TestValidation::whatIsCheckedFollowsTheDocument_data()
+{
+    QTest::addColumn<QString>("name");      // the document's file below the test folder
+    QTest::addColumn<bool>("edited");       // changed since it was loaded
+    QTest::addColumn<bool>("onDisk");       // its file still exists
+    QTest::addColumn<bool>("fromItsFile");  // the validator is given the file itself
+
+    QTest::newRow("saved") << "site/page.htm" << false << true << true;
+    QTest::newRow("folder named like a new document") << "Untitled Folder/page.htm" << false << true << true;
+    QTest::newRow("unsaved changes") << "site/page.htm" << true << true << false;
+    QTest::newRow("file deleted meanwhile") << "site/page.htm" << false << false << false;
+}
+
+void TestValidation::whatIsCheckedFollowsTheDocument()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, edited);
+    QFETCH(bool, onDisk);
+    QFETCH(bool, fromItsFile);
+
+    const QString seen = recordingValidator();
+    DocumentTab* doc = openPage(name, "<p>on disk</p>");
+    const QString file = env->path(name);
+    if (edited)
+        form->activeEditor()->Lines().setText(QStringLiteral("<p>what the user sees</p>"));
+    if (!onDisk)
+        QVERIFY(QFile::remove(file));
+    QCOMPARE(doc->isClean(), !edited);
+
+    validate();
+
+    QCOMPARE(env->prompts.messages(), QStringList());
+    const QStringList ran = QString::fromUtf8(readFile(seen)).split(QLatin1Char('\n'));
+    QCOMPARE(ran.size(), 3);
+    QCOMPARE(listed(), QList<Finding>({{QStringLiteral("2:3"), 1, QStringLiteral("look here")}}));
+    const QString results = validation::resultsFilePath(file);
+    if (fromItsFile) {
+        QCOMPARE(ran.at(1), file);
+        QCOMPARE(ran.at(2), QStringLiteral("<p>on disk</p>"));
+        QVERIFY(QFile::exists(results));
+    } else {
+        QVERIFY(ran.at(1).endsWith(QStringLiteral("/TempView.htm")));
+        QVERIFY(!ran.at(1).startsWith(env->root()));
+        QCOMPARE(ran.at(2), form->activeEditor()->Lines().text());
+        QVERIFY2(!QFile::exists(results), "nothing is written beside the document");
+        QCOMPARE(QFile::exists(file), onDisk);
+    }
+
+    // The summary shows the figures of the run, wherever its results went.
+    QString errors;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        if (auto* summary = qobject_cast<THTMLValSummary*>(QApplication::activeModalWidget())) {
+            errors = summary->Values.at(10)->text();
+            summary->reject();
+        }
+    });
+    watcher.start(20);
+    ReportSummary(*form);
+    QCOMPARE(env->prompts.messages(), QStringList());
+    QCOMPARE(errors, QStringLiteral("4"));
+}
+
+void TestValidation::aDocumentNamedValIsNeverItsOwnResults()
+{
+    const QString seen = recordingValidator();
+    const QByteArray notes = "Things to do\nLINENUMBER=1\nMESSAGE=not a finding\nNUMBEROFERRORS=2\n";
+    const QString own = QStringLiteral(
+        "%1 cannot be validated: the validator writes its results to the document's name with \".val\", which is "
+        "this document itself. Save it under a name not ending in \".val\" first.");
+
+    // Another page validated first, so there are findings and a summary to ask for.
+    openPage(QStringLiteral("page.htm"), "<p>x</p>");
+    validate();
+    QCOMPARE(listed().size(), 1);
+    QVERIFY(QFile::remove(seen));
+
+    for (const bool edited : {false, true}) {
+        env->prompts.asked.clear();
+        const QString file = env->writeFile(QStringLiteral("notes.val"), notes);
+        DocumentTab* doc = openPage(QStringLiteral("notes.val"), notes);
+        if (edited)
+            doc->editor()->Lines().add(QStringLiteral("more"));
+        const QString text = doc->editor()->Lines().text();
+
+        validate();
+        QCOMPARE(env->prompts.messages(), QStringList({own.arg(file)}));
+        QCOMPARE(int(env->prompts.asked.first().kind), int(Prompts::Kind::Error));
+        QVERIFY2(!QFile::exists(seen), "no validator run");
+        QCOMPARE(readFile(file), notes);
+        QCOMPARE(doc->editor()->Lines().text(), text);
+
+        // Its summary is no summary of it, and nothing deletes it.
+        env->prompts.asked.clear();
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, this, [&] {
+            if (auto* summary = qobject_cast<THTMLValSummary*>(QApplication::activeModalWidget()))
+                summary->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+        });
+        watcher.start(20);
+        ReportSummary(*form);
+        QCOMPARE(env->prompts.messages(), QStringList({SummaryError}));
+        QCOMPARE(readFile(file), notes);
+        doc->setClean(true);
+        form->CloseTab(form->PageControl1->indexOf(doc));
+        env->prompts.asked.clear();
+    }
+
+    // Checking such a file straight away is refused the same way.
+    const QString file = env->writeFile(QStringLiteral("other.val"), notes);
+    QVERIFY(!CheckHTML(*form, file));
+    QCOMPARE(env->prompts.messages(), QStringList({own.arg(file)}));
+    QCOMPARE(readFile(file), notes);
 }
 
 void TestValidation::missingResultsFileIsReported()
 {
-    // An earlier run's results beside the page must not pass for this run's.
-    env->writeFile(QStringLiteral("page.val"), "LINENUMBER=1\nMESSAGE=old\n");
+    // An earlier run's results (or a user's file of the name) beside the page
+    // must not pass for this run's, and are not the editor's to delete.
+    const QByteArray old = "LINENUMBER=1\nMESSAGE=old\n";
+    const QString results = env->writeFile(QStringLiteral("page.val"), old);
     setCommand(writeScript(QStringLiteral("silent.sh"), "exit 0\n"));
     openPage(QStringLiteral("page.htm"), "<p>x</p>");
 
-    form->commands().action(Cmd::BtnValidate)->trigger();
+    validate();
     QCOMPARE(env->prompts.messages(), QStringList({NoResults}));
     QVERIFY(listed().isEmpty());
+    QCOMPARE(readFile(results), old);
 
+    // A validator that writes the same bytes again has written them.
     env->prompts.asked.clear();
-    setCommand(env->path(QStringLiteral("no-such-validator")));
-    form->commands().action(Cmd::BtnValidate)->trigger();
+    setCommand(writeScript(QStringLiteral("same.sh"), "printf 'LINENUMBER=1\\nMESSAGE=old\\n' > \"${2%.*}.val\"\n"));
+    validate();
+    QCOMPARE(env->prompts.messages(), QStringList());
+    QCOMPARE(listed(), QList<Finding>({{QStringLiteral("1"), 0, QStringLiteral("old")}}));
+
+    // Nothing that can be run, not even the bundled validator.
+    env->prompts.asked.clear();
+    const QString bundled = platform::paths::programFolder() + QStringLiteral("/htmlval");
+    setCommand(env->path(QStringLiteral("not-a-program.txt")));
+    env->writeFile(QStringLiteral("not-a-program.txt"), "text");
+    QVERIFY(QFile::exists(bundled));
+    const QString moved = bundled + QStringLiteral(".moved");
+    QVERIFY(QFile::rename(bundled, moved));
+    validate();
+    QVERIFY(QFile::rename(moved, bundled));
     QCOMPARE(env->prompts.messages(), QStringList({NoResults}));
+}
+
+void TestValidation::staleValidatorFallsBackToTheBundledOne()
+{
+    const QString bundled = platform::paths::programFolder() + QStringLiteral("/htmlval");
+    const QString gone = env->path(QStringLiteral("old install/htmlval"));
+    setCommand(gone);
+    openPage(QStringLiteral("page.htm"), "<p>one <blink>two</blink></p>\n");
+
+    validate();
+    QCOMPARE(env->prompts.messages(), QStringList({Fallback.arg(gone, bundled)}));
+    QCOMPARE(int(env->prompts.asked.first().kind), int(Prompts::Kind::Information));
+    QVERIFY(!listed().isEmpty());
+    QCOMPARE(validation::readValidatorCommand(), bundled);
+
+    // Said once: the next run uses the registered bundled validator quietly.
+    env->prompts.asked.clear();
+    validate();
+    QCOMPARE(env->prompts.messages(), QStringList());
+    QVERIFY(!listed().isEmpty());
+
+    // Nothing registered at all: the bundled one, registered without a word.
+    Registry::instance().deleteKey(RegistryRoot::LocalMachine, validation::ValidatorAppPathKey);
+    validate();
+    QCOMPARE(env->prompts.messages(), QStringList());
+    QVERIFY(!listed().isEmpty());
+    QCOMPARE(validation::readValidatorCommand(), bundled);
+}
+
+void TestValidation::goingToAFindingLandsOnIt_data()
+{
+    QTest::addColumn<QByteArray>("page"); // holds one unknown tag, <bar>
+
+    QTest::newRow("plain") << QByteArray("<p>abc <bar></bar></p>\n");
+    QTest::newRow("characters outside the BMP")
+        << QByteArray("<p>\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80 <bar></bar></p>\n");
+    QTest::newRow("lone CR line ends") << QByteArray("<p>one</p>\r<p>two</p>\r<p>x\ty <bar></bar></p>\r");
+    QTest::newRow("CR LF line ends") << QByteArray("<p>one</p>\r\n<p>\xC3\xA9t\xC3\xA9 <bar></bar></p>\r\n");
+    QTest::newRow("mixed line ends, emoji on a later line")
+        << QByteArray("<p>a</p>\r\n<p>b</p>\r<p>c</p>\n<p>\xF0\x9F\x98\x80 <bar></bar></p>\n");
+}
+
+void TestValidation::goingToAFindingLandsOnIt()
+{
+    QFETCH(QByteArray, page);
+    openPage(QStringLiteral("page.htm"),
+             "<!DOCTYPE html>\n<html><head><title>T</title></head><body>\n" + page + "</body></html>\n");
+    validate();
+    QCOMPARE(env->prompts.messages(), QStringList());
+
+    const QList<Finding> findings = listed();
+    const auto bar = std::find_if(findings.begin(), findings.end(),
+                                  [](const Finding& f) { return f.message.contains(QStringLiteral("<bar>")); });
+    QVERIFY2(bar != findings.end(), "the unknown tag is listed");
+
+    THTMLValResultsWindow* window = resultsWindow(*form);
+    const QModelIndex row = window->ListView1->model()->index(int(bar - findings.begin()), 0);
+    window->ListView1->setCurrentIndex(row);
+    window->ListView1DblClick();
+
+    platform::TSyntaxMemo* memo = form->activeEditor();
+    const QString text = memo->Lines().text();
+    QCOMPARE(text.mid(memo->SelStart(), 5), QStringLiteral("<bar>"));
 }
 
 void TestValidation::cancelEndsAHungValidator()
@@ -236,11 +473,13 @@ void TestValidation::cancelEndsAHungValidator()
     openPage(QStringLiteral("page.htm"), "<p>x</p>");
 
     bool dialogSeen = false;
+    QString title;
     QTimer watcher;
     connect(&watcher, &QTimer::timeout, this, [&] {
         auto* box = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
         if (!box || box->objectName() != QStringLiteral("ProgramRunDialog") || !box->isVisible())
             return;
+        title = box->windowTitle();
         // Wait until the results are there, so only the cancel keeps them out.
         if (!QFile::exists(env->path(QStringLiteral("page.val"))))
             return;
@@ -257,6 +496,7 @@ void TestValidation::cancelEndsAHungValidator()
     form->commands().action(Cmd::BtnValidate)->trigger();
 
     QVERIFY(dialogSeen);
+    QCOMPARE(title, QStringLiteral("HTML Validator"));
     QVERIFY(clock.elapsed() < 60000);
     QCOMPARE(env->prompts.messages(), QStringList());
     QVERIFY(resultsWindow(*form));
@@ -350,6 +590,63 @@ void TestValidation::showingTheWindowAgainEmptiesIt()
     QCOMPARE(form->dockWidgetArea(&window), Qt::BottomDockWidgetArea);
 }
 
+void TestValidation::longMessagesAreShownCut()
+{
+    // The reader keeps a bounded message; the list shows less of it still.
+    const QString message = QString(validation::kMaxValueLength - 1, QLatin1Char('m')) + QStringLiteral("<end>");
+    THTMLValResultsWindow& window = ShowResultsWindow(*form);
+    window.setFindings({{QStringLiteral("3:4"), 0, message}, {QStringLiteral("5"), 1, QStringLiteral("short & <b>")}});
+    const QAbstractItemModel* model = window.ListView1->model();
+
+    const QString shown = model->index(0, 1).data(Qt::DisplayRole).toString();
+    QVERIFY(shown.size() < 1000);
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QVERIFY(message.startsWith(shown.chopped(1)));
+    const QString tip = model->index(0, 1).data(Qt::ToolTipRole).toString();
+    QVERIFY(Qt::mightBeRichText(tip));
+    QVERIFY(tip.contains(QStringLiteral("&lt;end&gt;")));
+    QVERIFY2(window.ListView1->columnWidth(1) < 20000, "the column is sized to what is shown");
+
+    // A short message is shown whole, without a tooltip.
+    QCOMPARE(model->index(1, 1).data(Qt::DisplayRole).toString(), QStringLiteral("short & <b>"));
+    QVERIFY(model->index(1, 1).data(Qt::ToolTipRole).isNull());
+    QCOMPARE(window.findings().first().message, message);
+}
+
+void TestValidation::kindIconsStandApart()
+{
+    // At list size the three kinds differ in colour, not just in a detail.
+    QList<QColor> means;
+    for (int kind : {0, 1, 2}) {
+        const QIcon icon = FindingsModel::kindIcon(kind);
+        QVERIFY2(!icon.isNull(), qPrintable(QString::number(kind)));
+        const QImage image = icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.size(), QSize(16, 16));
+        double r = 0, g = 0, b = 0, weight = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                r += c.redF() * c.alphaF();
+                g += c.greenF() * c.alphaF();
+                b += c.blueF() * c.alphaF();
+                weight += c.alphaF();
+            }
+        QVERIFY2(weight > 40, "the picture fills a good part of its square");
+        means << QColor::fromRgbF(float(r / weight), float(g / weight), float(b / weight));
+    }
+    for (int a = 0; a < 3; ++a)
+        for (int b = a + 1; b < 3; ++b) {
+            const double distance = std::hypot(means[a].redF() - means[b].redF(), means[a].greenF() - means[b].greenF(),
+                                               means[a].blueF() - means[b].blueF());
+            QVERIFY2(distance > 0.3, qPrintable(QStringLiteral("kinds %1 and %2").arg(a).arg(b)));
+        }
+    // The list uses them.
+    THTMLValResultsWindow& window = ShowResultsWindow(*form);
+    window.setFindings({{QStringLiteral("1"), 1, QStringLiteral("w")}});
+    const QIcon shown = qvariant_cast<QIcon>(window.ListView1->model()->index(0, 0).data(Qt::DecorationRole));
+    QCOMPARE(shown.pixmap(16, 16).toImage(), FindingsModel::kindIcon(1).pixmap(16, 16).toImage());
+}
+
 // --- Summary -----------------------------------------------------------------
 
 void TestValidation::summaryShowsTheFigures()
@@ -385,13 +682,57 @@ void TestValidation::summaryShowsTheFigures()
     QCOMPARE(values, QStringList({"40", "40 (97% of lines checked)", "1", "2", "10", "8", ".", "4", "5", "6", "7",
                                   "2"}));
 
-    // Closing without OK keeps the file; OK deletes it.
-    summary.reject();
+    // The dialog itself deletes nothing: whether the file goes is the command's business.
+    summary.findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+    QCOMPARE(summary.result(), int(QDialog::Accepted));
     QVERIFY(QFile::exists(file));
-    THTMLValSummary again(file);
-    again.findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
-    QVERIFY(!QFile::exists(file));
-    QCOMPARE(again.result(), int(QDialog::Accepted));
+
+    // A text from the validator that would fill the screen is cut, and shown as plain text.
+    const QString name = QStringLiteral("<b>") + QString(1000, QLatin1Char('n'));
+    env->writeFile(QStringLiteral("long.val"), "VALIDATOR=" + name.toUtf8() + "\n");
+    THTMLValSummary cut(env->path(QStringLiteral("long.val")));
+    QVERIFY(cut.Heading->text().size() < 300);
+    QCOMPARE(cut.Heading->textFormat(), Qt::PlainText);
+    QVERIFY(cut.Heading->toolTip().contains(QStringLiteral("&lt;b&gt;nnn")));
+}
+
+void TestValidation::summaryOkDeletesOnlyWhatARunWrote()
+{
+    recordingValidator();
+    openPage(QStringLiteral("page.htm"), "<p>x</p>");
+    const QString results = env->path(QStringLiteral("page.val"));
+    const auto summaryWithOk = [this] {
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, this, [] {
+            if (auto* summary = qobject_cast<THTMLValSummary*>(QApplication::activeModalWidget()))
+                summary->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+        });
+        watcher.start(20);
+        ReportSummary(*form);
+    };
+
+    // A run's results go with OK.
+    validate();
+    QVERIFY(QFile::exists(results));
+    summaryWithOk();
+    QCOMPARE(env->prompts.messages(), QStringList());
+    QVERIFY(!QFile::exists(results));
+
+    // A file changed after the run is somebody's now; one never written by a
+    // run (the list filled by hand) is not the editor's either.
+    validate();
+    QVERIFY(waitPastModificationTime(results));
+    env->writeFile(QStringLiteral("page.val"), "VALIDATOR=mine\nNUMBEROFERRORS=1\n");
+    summaryWithOk();
+    QCOMPARE(readFile(results), QByteArray("VALIDATOR=mine\nNUMBEROFERRORS=1\n"));
+
+    form->CloseTab(form->PageControl1->currentIndex());
+    openPage(QStringLiteral("other.htm"), "<p>y</p>");
+    const QString others = env->writeFile(QStringLiteral("other.val"), "VALIDATOR=theirs\n");
+    ShowResultsWindow(*form).setFindings({{QStringLiteral("1"), 0, QStringLiteral("e")}});
+    summaryWithOk();
+    QCOMPARE(env->prompts.messages(), QStringList());
+    QCOMPARE(readFile(others), QByteArray("VALIDATOR=theirs\n"));
 }
 
 void TestValidation::reportSummary_data()

@@ -1,5 +1,6 @@
 #include "Validator.h"
 
+#include "EditorPositions.h"
 #include "PageScan.h"
 #include "ResultsWriter.h"
 #include "TidyCheck.h"
@@ -75,7 +76,16 @@ RunResult validateFile(const QString& page, const ValidatorOptions& options)
     }
 
     const platform::DecodedText text = platform::decodeText(bytes);
-    const QList<CheckMessage> messages = checkMarkup(bytes, options, tidyEncoding(options.encoding, text.encoding));
+    const QString encoding = tidyEncoding(options.encoding, text.encoding);
+    QList<CheckMessage> messages = checkMarkup(withCheckerLineEnds(bytes, encoding), options, encoding);
+    // One-byte encodings hold no character the editor counts twice.
+    if (encoding == QLatin1String("utf8"))
+        toEditorColumns(messages, text.encoding == platform::TextEncoding::Utf8
+                                          || text.encoding == platform::TextEncoding::Utf8Bom
+                                      ? text.text
+                                      : QString::fromUtf8(bytes));
+    else if (encoding.startsWith(QLatin1String("utf16")))
+        toEditorColumns(messages, text.text);
     const PageCounts counts = scanPage(text.text);
     if (!writeResults(result.resultsPath, composeResults(messages, counts, validatorName(), options.registrationName),
                       &result.error))
