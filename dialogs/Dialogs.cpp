@@ -1,8 +1,9 @@
 #include "dialogs/Dialogs.h"
 
 #include "app/TMainForm.h"
+#include "dialogs/Pickers.h"
 
 void installDialogs(TMainForm& form)
 {
-    Q_UNUSED(form);
+    installPickers(form);
 }
