@@ -5,6 +5,7 @@
 #include "platform/Shell.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 namespace HelpTopic {
 
@@ -13,11 +14,26 @@ QString page(int topic)
     return QStringLiteral("help/topic%1.html").arg(topic);
 }
 
+namespace {
+void openPage(const QString& relativePath, const QString& section)
+{
+    const QString path = platform::paths::dataFile(relativePath);
+    QUrl url = QUrl::fromLocalFile(path);
+    if (!section.isEmpty())
+        url.setFragment(section);
+    if (!QFileInfo(path).isFile() || !platform::openUrl(url))
+        platform::Prompts::instance().error(QStringLiteral("There was an error trying to find the help file!"));
+}
+} // namespace
+
 void open(int topic)
 {
-    const QString path = platform::paths::dataFile(page(topic));
-    if (!QFileInfo(path).isFile() || !platform::openFile(path))
-        platform::Prompts::instance().error(QStringLiteral("There was an error trying to find the help file!"));
+    openPage(page(topic), QString());
+}
+
+void openIndex(const QString& section)
+{
+    openPage(QStringLiteral("help/index.html"), section);
 }
 
 } // namespace HelpTopic

@@ -12,5 +12,7 @@ QString page(int topic);
 // Opens the topic's page with the desktop's browser; an error box when the
 // page is missing or nothing could open it.
 void open(int topic);
+// Opens the help index at a section, for dialogs without a topic of their own.
+void openIndex(const QString& section);
 
 } // namespace HelpTopic

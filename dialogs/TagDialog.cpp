@@ -4,9 +4,6 @@
 #include "app/TMainForm.h"
 #include "dialogs/FieldHistory.h"
 #include "dialogs/HelpTopic.h"
-#include "platform/Paths.h"
-#include "platform/Prompts.h"
-#include "platform/Shell.h"
 #include "platform/TSyntaxMemo.h"
 
 #include <QBoxLayout>
@@ -59,9 +56,7 @@ void TagDialog::finish(QLayout* fields)
                     HelpTopic::open(m_helpTopic);
                     return;
                 }
-                const QString index = platform::paths::dataFile(QStringLiteral("help/index.html"));
-                if (!platform::openFile(index))
-                    platform::Prompts::instance().error(QStringLiteral("There was an error trying to find the help file!"));
+                HelpTopic::openIndex(QStringLiteral("tagdialogs"));
             });
         });
     }
