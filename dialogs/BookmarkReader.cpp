@@ -36,9 +36,14 @@ void eachLine(QByteArrayView text, const std::function<void(QByteArrayView)>& li
         line(text.sliced(start));
 }
 
+// UTF-8 when the bytes are valid UTF-8, else Windows-1252 (older files).
 QString entryText(QByteArrayView bytes)
 {
-    return platform::decodeText(bytes).text;
+    if (bytes.isValidUtf8())
+        return QString::fromUtf8(bytes);
+    QByteArray utf8;
+    platform::ToUtf8(platform::TextEncoding::Windows1252).convert(bytes, utf8);
+    return QString::fromUtf8(utf8);
 }
 
 // The file's bytes, mapped when it can be; empty for anything but a readable
