@@ -1,6 +1,8 @@
 #include "dialogs/TColourPicker.h"
 
+#include "app/ExceptionHandler.h"
 #include "dialogs/ColourPlane.h"
+#include "dialogs/HelpTopic.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -104,8 +106,22 @@ TColourPicker::TColourPicker(QWidget* parent, bool blocks)
     connect(Plane, &ColourPlane::picked, this, &TColourPicker::showColour);
     connect(InsertBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(HelpBtn, &QPushButton::clicked, this, [this] { guarded(this, [] { HelpTopic::open(HelpTopicNumber); }); });
 
     showColour(Plane->current());
+}
+
+void TColourPicker::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_centred)
+        return;
+    m_centred = true;
+    if (const QScreen* s = parentWidget() ? parentWidget()->screen() : screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(s->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }
 
 bool TColourPicker::screenHasFewColours(const QWidget* widget)

@@ -16,6 +16,8 @@ class QTreeWidget;
 class TColourPicker : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int HelpTopicNumber = 120;
+
     // blocks: draw the plane in 4 x 4 blocks (screens of 8 bits or fewer).
     TColourPicker(QWidget* parent, bool blocks);
 
@@ -37,6 +39,11 @@ public:
     QPushButton* CancelBtn = nullptr;
     QPushButton* HelpBtn = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showColour(HueSaturation colour);
+
+    bool m_centred = false;
 };

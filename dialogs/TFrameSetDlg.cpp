@@ -4,7 +4,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 
 namespace {
@@ -14,14 +14,16 @@ const char* const Numbers[5] = {"One", "Two", "Three", "Four", "Five"};
 QGroupBox* sizeGroup(QWidget* parent, const QString& caption, const char* prefix, std::array<QComboBox*, 5>& boxes)
 {
     auto* group = new QGroupBox(caption, parent);
-    auto* form = new QFormLayout(group);
+    // The five sizes side by side, each under its label.
+    auto* grid = new QGridLayout(group);
     for (int i = 0; i < 5; ++i) {
         const QByteArray name = QByteArray(prefix) + Numbers[i];
         boxes[i] = DialogFields::editableCombo(group, name.constData());
         boxes[i]->addItems(frameSetSizeChoices());
         boxes[i]->setCurrentIndex(-1);
         boxes[i]->setEditText(QString());
-        DialogFields::addRow(form, QLatin1String(Numbers[i]), boxes[i]);
+        grid->addWidget(DialogFields::label(QLatin1String(Numbers[i]), boxes[i]), 0, i);
+        grid->addWidget(boxes[i], 1, i);
     }
     return group;
 }
@@ -40,7 +42,7 @@ TFrameSetDlg::TFrameSetDlg(QWidget* parent, EditorTarget target)
     : TagDialog(parent, QStringLiteral("FrameSet"), HelpIndex, std::move(target))
 {
     setObjectName(QStringLiteral("TFrameSetDlg"));
-    auto* groups = new QHBoxLayout;
+    auto* groups = new QVBoxLayout;
     groups->addWidget(sizeGroup(this, QStringLiteral("&Rows"), "Row", RowCombos));
     groups->addWidget(sizeGroup(this, QStringLiteral("&Columns"), "Column", ColumnCombos));
     finish(groups);

@@ -5,7 +5,7 @@
 #include "platform/Prompts.h"
 
 #include <QBoxLayout>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -51,24 +51,22 @@ TTableWiz::TTableWiz(QWidget* parent, EditorTarget target)
     captionLayout->addWidget(TopRadio);
     captionLayout->addWidget(BottomRadio);
 
-    auto* left = new QFormLayout;
-    DialogFields::addRow(left, QStringLiteral("Border &Width:"), BorderWidthEdit = DialogFields::lineEdit(this, "BorderWidthEdit"));
-    DialogFields::addRow(left, QStringLiteral("Cell &Spacing:"), CellSpacingEdit = DialogFields::lineEdit(this, "CellSpacingEdit"));
-    DialogFields::addRow(left, QStringLiteral("Cell &Padding:"), CellPaddingEdit = DialogFields::lineEdit(this, "CellPaddingEdit"));
-
-    auto* right = new QFormLayout;
-    BorderColourEdit = DialogFields::lineEdit(this, "BorderColourEdit");
+    // Two fields a row, created row by row so the tab order reads like the layout.
+    auto* settings = new QGridLayout;
+    const auto place = [settings](const QString& caption, QWidget* field, int row, int column) {
+        settings->addWidget(DialogFields::label(caption, field), row, column);
+        settings->addWidget(field, row, column + 1);
+    };
+    place(QStringLiteral("Border &Width:"), BorderWidthEdit = DialogFields::lineEdit(this, "BorderWidthEdit"), 0, 0);
+    place(QStringLiteral("&Border Colour:"), BorderColourEdit = DialogFields::lineEdit(this, "BorderColourEdit"), 0, 2);
     ColourBtn = new QPushButton(QStringLiteral("Colo&ur"), this);
     ColourBtn->setObjectName(QStringLiteral("ColourBtn"));
-    auto* colourRow = new QHBoxLayout;
-    colourRow->addWidget(BorderColourEdit, 1);
-    colourRow->addWidget(ColourBtn);
-    right->addRow(DialogFields::label(QStringLiteral("&Border Colour:"), BorderColourEdit), colourRow);
-    DialogFields::addRow(right, QStringLiteral("&Table Width:"), TableWidthEdit = DialogFields::lineEdit(this, "TableWidthEdit"));
-
-    auto* settings = new QHBoxLayout;
-    settings->addLayout(left, 1);
-    settings->addLayout(right, 1);
+    settings->addWidget(ColourBtn, 0, 4);
+    place(QStringLiteral("Cell &Spacing:"), CellSpacingEdit = DialogFields::lineEdit(this, "CellSpacingEdit"), 1, 0);
+    place(QStringLiteral("&Table Width:"), TableWidthEdit = DialogFields::lineEdit(this, "TableWidthEdit"), 1, 2);
+    place(QStringLiteral("Cell &Padding:"), CellPaddingEdit = DialogFields::lineEdit(this, "CellPaddingEdit"), 2, 0);
+    settings->setColumnStretch(1, 1);
+    settings->setColumnStretch(3, 1);
 
     auto* layout = new QVBoxLayout;
     layout->addWidget(StringGrid1, 1);

@@ -1,7 +1,16 @@
 // The colour picker: the conversion, the plane, picking and what it inserts.
+#include "app/Extensions.h"
+#include "app/ProgramEntry.h"
+#include "app/TMainForm.h"
 #include "dialogs/ColourPicking.h"
 #include "dialogs/ColourPlane.h"
+#include "dialogs/Pickers.h"
 #include "dialogs/TColourPicker.h"
+#include "platform/TSyntaxMemo.h"
+#include "settings/SettingsStore.h"
+#include "support/TestEnvironment.h"
+
+#include <QAction>
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -108,6 +117,7 @@ private Q_SLOTS:
     void keysMoveThePick();
     void typedCodeInsertedAsTyped();
     void labelsAndTabOrder();
+    void commandInsertsIntoActiveDocument();
 };
 
 void TestColourPicker::conversion_data()
@@ -344,6 +354,48 @@ void TestColourPicker::labelsAndTabOrder()
     QCOMPARE(QApplication::focusWidget(), dialog.FontColorRadio);
     QTest::keyClick(&dialog, Qt::Key_H, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), dialog.HtmlCode);
+}
+
+void TestColourPicker::commandInsertsIntoActiveDocument()
+{
+    TestEnvironment env;
+    WriteSetting(ConfigurationKey, "Editor", SettingKind::String, "NO", "FirstRun");
+    addExtension(&installPickers);
+    auto form = startEditor({});
+    QTRY_VERIFY(!form->FirstActivation);
+    platform::TSyntaxMemo* memo = form->activeEditor();
+    memo->Lines().setText("<BODY x>");
+    memo->SetSelection(6, 7);
+
+    const auto whenOpen = [](std::function<void(TColourPicker*)> act) {
+        QTimer::singleShot(0, [act] {
+            auto* d = qobject_cast<TColourPicker*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            act(d);
+        });
+    };
+    whenOpen([](TColourPicker* d) {
+        QVERIFY(d->isModal());
+        sendMouse(d->Plane, QEvent::MouseButtonPress, {160, 0}, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(d->Plane, QEvent::MouseButtonRelease, {160, 0}, Qt::LeftButton, Qt::NoButton);
+        d->BackgroundColorRadio->setChecked(true);
+        d->CancelBtn->click();
+    });
+    form->commands().action(Cmd::InsColours)->trigger();
+    QCOMPARE(memo->Lines().text(), QStringLiteral("<BODY x>"));
+
+    whenOpen([](TColourPicker* d) {
+        QCOMPARE(d->HtmlCode->text(), QStringLiteral("#FF0000"));
+        sendMouse(d->Plane, QEvent::MouseButtonPress, {160, 0}, Qt::LeftButton, Qt::LeftButton);
+        d->BackgroundColorRadio->setChecked(true);
+        QTest::keyClick(d, Qt::Key_Return);
+    });
+    form->commands().action(Cmd::InsColours)->trigger();
+    QCOMPARE(memo->Lines().text(), QStringLiteral("<BODY BGCOLOR=\"#0400FF\">"));
+    memo->Undo();
+    QCOMPARE(memo->Lines().text(), QStringLiteral("<BODY x>"));
+    form.reset();
+    clearExtensions();
 }
 
 QTEST_MAIN(TestColourPicker)
