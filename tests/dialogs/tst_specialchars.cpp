@@ -144,8 +144,8 @@ void TestSpecialChars::entries()
 
 void TestSpecialChars::lettersLeftOut()
 {
-    for (const QString& caption : {"ð", "ø", "ß", "×", "÷"})
-        QVERIFY2(!find(caption), qPrintable(caption));
+    for (const char* caption : {"ð", "ø", "ß", "×", "÷"})
+        QVERIFY2(!find(QString::fromUtf8(caption)), caption);
     // The three blanks show as "_" and differ by their hints.
     const QList<SpecialCharacter>& special = specialCharacterTabs()[0].buttons;
     QStringList blanks;

@@ -300,7 +300,7 @@ void TestTablesFrames::tableBuilderInsertsAsOneStep()
         d->StringGrid1->setFocus();
         d->StringGrid1->setCurrentCell(1, 1);
         type("30");
-        QCOMPARE(d->StringGrid1->state(), QAbstractItemView::EditingState);
+        QVERIFY(d->StringGrid1->viewport()->isAncestorOf(QApplication::focusWidget()));
         QTest::keyClick(d, Qt::Key_K, Qt::AltModifier);
     });
     form->commands().action(Cmd::InsTable)->trigger();
