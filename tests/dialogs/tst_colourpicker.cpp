@@ -1,4 +1,5 @@
 // The colour picker: the conversion, the plane, picking and what it inserts.
+#include "DialogLayoutCheck.h"
 #include "app/Extensions.h"
 #include "app/ProgramEntry.h"
 #include "app/TMainForm.h"
@@ -338,16 +339,11 @@ void TestColourPicker::labelsAndTabOrder()
     QVERIFY(label);
     QCOMPARE(label->buddy(), dialog.HtmlCode);
 
-    dialog.Plane->setFocus();
-    QList<QWidget*> order;
-    for (int i = 0; i < 9; ++i) {
-        order << QApplication::focusWidget();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    const QList<QWidget*> expected = {dialog.Plane,     dialog.ReportList, dialog.HtmlCode,
-                                      dialog.FontColorRadio, dialog.InsertBtn, dialog.CancelBtn,
-                                      dialog.HelpBtn,   dialog.Plane,      dialog.ReportList};
-    QCOMPARE(order, expected);
+    const QList<QWidget*> expected = {dialog.Plane,          dialog.ReportList,           dialog.HtmlCode,
+                                      dialog.FontColorRadio, dialog.BackgroundColorRadio, dialog.ColorCodeRadio,
+                                      dialog.InsertBtn,      dialog.CancelBtn,            dialog.HelpBtn};
+    QCOMPARE(tabChain(&dialog), expected);
+    QCOMPARE(tabOrderBreak(&dialog), QString());
 
     // The output group's accelerator reaches the chosen output.
     QTest::keyClick(&dialog, Qt::Key_O, Qt::AltModifier);

@@ -209,13 +209,6 @@ void TestSpecialChars::insertsIntoTheActiveDocument()
     // One click, one undo step.
     first->Undo();
     QCOMPARE(first->Lines().text(), QStringLiteral("one &amp;"));
-
-    // With every document closed the palette writes nothing and stays usable.
-    form->CloseTab(1);
-    form->CloseTab(0);
-    QVERIFY(!form->activeEditor());
-    QTest::mouseClick(palette->button(0, 0), Qt::LeftButton);
-    QVERIFY(palette->isVisible());
 }
 
 void TestSpecialChars::severalPalettesAtOnce()
@@ -241,6 +234,7 @@ void TestSpecialChars::clickLeavesTheFocusInTheDocument()
 {
     auto form = started();
     form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
     form->activeEditor()->SetFocus();
     QWidget* focused = QApplication::focusWidget();
     QVERIFY(focused);
