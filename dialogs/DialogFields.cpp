@@ -1,0 +1,48 @@
+#include "dialogs/DialogFields.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace DialogFields {
+
+QLabel* label(const QString& caption, QWidget* field)
+{
+    auto* l = new QLabel(caption, field->parentWidget());
+    l->setBuddy(field);
+    return l;
+}
+
+void addRow(QFormLayout* form, const QString& caption, QWidget* field)
+{
+    form->addRow(label(caption, field), field);
+}
+
+QLineEdit* lineEdit(QWidget* parent, const char* name)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+QComboBox* editableCombo(QWidget* parent, const char* name)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(24);
+    return box;
+}
+
+QComboBox* fixedCombo(QWidget* parent, const char* name)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+} // namespace DialogFields

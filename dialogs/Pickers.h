@@ -1,0 +1,12 @@
+#pragma once
+
+class TMainForm;
+class TSpecialChars;
+
+// The colour picker ("&Colours...") and the special characters palette
+// ("&Special Characters...").
+void installPickers(TMainForm& form);
+
+// Opens another special characters palette beside the form; its buttons write
+// into whichever document is active when they are clicked.
+TSpecialChars* openSpecialCharacters(TMainForm& form);
