@@ -2,6 +2,8 @@
 
 #include "platform/TSyntaxMemo.h"
 
+#include <QRgb>
+
 namespace {
 
 void appendEscaped(QByteArray& out, const QString& text)

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <QToolBar>
 
 class DocumentTab;
 class QDockWidget;

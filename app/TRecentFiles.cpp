@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QListWidgetItem>
 
 TRecentFiles::TRecentFiles(TMainForm& form) : QDialog(&form), m_form(form)
 {

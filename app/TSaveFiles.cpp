@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QAbstractItemView>
 
 TSaveFiles::TSaveFiles(const QStringList& captions, QWidget* parent) : QDialog(parent)
 {

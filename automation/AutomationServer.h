@@ -5,6 +5,7 @@
 #include "platform/AutomationBus.h"
 
 #include <QObject>
+#include <QDBusConnection>
 
 class TMainForm;
 

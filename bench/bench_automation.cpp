@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTextStream>
 #include <algorithm>
+#include <QDBusMessage>
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+#include <QEventLoop>
 
 namespace {
 

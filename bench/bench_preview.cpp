@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QWebEngineView>
+#include <QEventLoop>
 
 namespace {
 

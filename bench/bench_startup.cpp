@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <QEventLoop>
 
 int main(int argc, char** argv)
 {

@@ -12,6 +12,8 @@
 #include <QSet>
 
 #include <functional>
+#include <QJsonParseError>
+#include <QJsonValue>
 
 namespace BookmarkReader {
 

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <algorithm>
 #include <cstdint>
+#include <QRgb>
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTreeWidget>
+#include <QAbstractItemView>
+#include <QTreeWidgetItem>
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QListWidgetItem>
 
 QString dateTimeText(const DateTimeFields& fields, const QDateTime& now, const DateTimeLocale& locale)
 {

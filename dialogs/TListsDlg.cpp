@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTableWidgetItem>
 
 namespace {
 const QString Numbered = QStringLiteral("Numbered");

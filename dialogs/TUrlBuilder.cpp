@@ -21,6 +21,8 @@
 #include <QStringListModel>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QAbstractItemView>
+#include <QTreeWidgetItem>
 
 using platform::HtmlScheme;
 using platform::TSyntaxMemo;

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QTextCharFormat>
+#include <QTextCursor>
 
 TSpellDialog::TSpellDialog(QWidget* parent) : QDialog(parent)
 {

@@ -1,6 +1,7 @@
 #include "editing/TextSearch.h"
 
 #include <array>
+#include <QRegularExpressionMatch>
 
 namespace {
 

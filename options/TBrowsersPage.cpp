@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QTreeWidgetItem>
 
 using platform::Prompts;
 

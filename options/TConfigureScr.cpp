@@ -34,6 +34,9 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QAbstractItemView>
+#include <QListWidgetItem>
+#include <QTableWidgetItem>
 
 using platform::Prompts;
 

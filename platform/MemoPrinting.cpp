@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrinterInfo>
 #include <Qsci/qsciprinter.h>
+#include <QPrinter>
 
 namespace platform {
 

@@ -12,6 +12,7 @@
 #include <QDragEnterEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QAccessibleInterface>
 
 namespace platform {
 

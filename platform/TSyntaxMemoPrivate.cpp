@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QStringDecoder>
 
 namespace platform {
 

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <vector>
+#include <QInputMethodEvent>
 
 namespace platform {
 

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QTreeView>
+#include <QAbstractItemView>
 
 THTMLValResultsWindow::THTMLValResultsWindow(std::function<platform::TSyntaxMemo*()> editor, QWidget* parent)
     : QDockWidget(QStringLiteral("HTML Validator Results Window"), parent), m_editor(std::move(editor)),

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <QDBusConnection>
 
 class QGroupBox;
 class QPlainTextEdit;

@@ -6,6 +6,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
+#include <QSet>
 
 class TestAppLogic : public QObject {
     Q_OBJECT

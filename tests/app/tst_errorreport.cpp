@@ -23,6 +23,8 @@
 
 #include <memory>
 #include <stdexcept>
+#include <QTextCharFormat>
+#include <QTextDocument>
 
 namespace {
 

@@ -15,6 +15,8 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 using platform::Prompts;
 

@@ -9,6 +9,9 @@
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 

@@ -19,6 +19,10 @@
 
 #include <Qsci/qsciscintilla.h>
 #include <QtTest>
+#include <QClipboard>
+#include <QDockWidget>
+#include <QInputMethodEvent>
+#include <QMimeData>
 
 namespace {
 

@@ -8,6 +8,9 @@
 #include <QDBusConnectionInterface>
 #include <QFile>
 #include <QtTest>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QProcess>
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <QDBusMessage>
 
 namespace {
 const QString Service = QStringLiteral("TavrelEdit.Plugin");

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QtTest>
 #include <QtWidgets>
+#include <QAccessibleInterface>
 
 // Keyboard and screen reader checks for a dialog of this folder's tests.
 

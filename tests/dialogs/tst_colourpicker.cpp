@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <numeric>
+#include <QRgb>
 
 Q_DECLARE_METATYPE(ColourOutput)
 

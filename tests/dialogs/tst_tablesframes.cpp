@@ -18,6 +18,8 @@
 
 #include <QtTest>
 #include <QtWidgets>
+#include <QTableWidget>
+#include <QTableWidgetItem>
 
 Q_DECLARE_METATYPE(TableFields)
 Q_DECLARE_METATYPE(FrameFields)

@@ -28,6 +28,15 @@
 #include <QAccessible>
 #include <QtTest>
 #include <QtWidgets>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessibleInterface>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidgetItem>
+#include <QToolButton>
 
 using platform::TSyntaxMemo;
 

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QTreeWidget>
 #include <QtTest>
+#include <QTreeWidgetItem>
 
 namespace {
 

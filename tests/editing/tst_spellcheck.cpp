@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QtTest>
+#include <QSet>
 
 using platform::Prompts;
 using platform::TSyntaxMemo;

@@ -7,6 +7,8 @@
 #include "validation/ResultsFile.h"
 
 #include <QtTest>
+#include <QProcess>
+#include <QRegularExpression>
 
 using validation::Finding;
 using validation::FindingComment;

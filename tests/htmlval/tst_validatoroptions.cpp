@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSettings>
 
 class TestValidatorOptions : public QObject {
     Q_OBJECT

@@ -32,6 +32,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 #include <Qsci/qscilexerhtml.h>
+#include <QListWidgetItem>
+#include <QTableWidgetItem>
 
 using platform::Registry;
 using platform::RegistryRoot;

@@ -21,6 +21,7 @@
 #include <QStyleOptionToolBar>
 #include <QToolBar>
 #include <QtTest>
+#include <QStyle>
 
 using platform::Registry;
 using platform::RegistryRoot;

@@ -3,6 +3,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
+#include <QElapsedTimer>
 
 class TestProcess : public QObject {
     Q_OBJECT

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QStringDecoder>
 
 using platform::Registry;
 using platform::RegistryError;

@@ -5,6 +5,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
+#include <QStandardPaths>
 
 class TestShell : public QObject {
     Q_OBJECT

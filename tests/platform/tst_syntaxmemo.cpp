@@ -14,6 +14,7 @@
 #include <QStringEncoder>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QInputMethodEvent>
 
 using platform::LineBreak;
 using platform::TextEncoding;

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <memory>
 #include <vector>
+#include <QProcessEnvironment>
 
 // A session bus of the test's own: a dbus-daemon started with the test's
 // environment (so it starts services from the test's XDG_DATA_HOME, and the

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
+#include <QElapsedTimer>
 
 using platform::Prompts;
 using platform::Registry;
