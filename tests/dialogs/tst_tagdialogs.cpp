@@ -95,10 +95,19 @@ QString withoutAmpersand(QString caption)
     return caption.remove(QLatin1Char('&'));
 }
 
+// A control inside another one (a drop-down's editor or list, a number
+// field's editor, a table's header, a tab bar's arrows) is that one's part.
+bool isPart(QWidget* w, QWidget* dialog)
+{
+    for (QWidget* p = w->parentWidget(); p && p != dialog; p = p->parentWidget())
+        if (qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractSpinBox*>(p) || qobject_cast<QAbstractItemView*>(p)
+            || qobject_cast<QTabBar*>(p))
+            return true;
+    return qobject_cast<QHeaderView*>(w) != nullptr;
+}
+
 bool isField(QWidget* w)
 {
-    if (qobject_cast<QLineEdit*>(w) && (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
-        return false;  // the editor inside a drop-down or number field
     return qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)
         || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QAbstractItemView*>(w);
 }
@@ -212,8 +221,8 @@ void TestTagDialogs::frame()
     // named by it for a screen reader; every button has an accelerator.
     int fields = 0;
     for (QWidget* w : dialog->findChildren<QWidget*>()) {
-        if (w->objectName() == "BookmarkList" || w->parentWidget()->objectName() == "BookmarkPanel")
-            continue;  // the bookmark panel's own list and buttons
+        if (isPart(w, dialog.get()) || w->parentWidget()->objectName() == "BookmarkPanel")
+            continue;
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             if (qobject_cast<QToolButton*>(w))
                 QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(w->objectName()));
@@ -630,9 +639,9 @@ void TestTagDialogs::browserBookmarkPanel()
     QVERIFY(QDir().mkpath(QFileInfo(chromium).path()));
     QFile json(chromium);
     QVERIFY(json.open(QIODevice::WriteOnly));
-    json.write(R"({"roots": {"bookmark_bar": {"type": "folder", "children": [
-                   {"type": "url", "url": "https://first.example/"},
-                   {"type": "url", "url": "https://second.example/"}]}}})");
+    json.write("{\"roots\": {\"bookmark_bar\": {\"type\": \"folder\", \"children\": ["
+               "{\"type\": \"url\", \"url\": \"https://first.example/\"},"
+               "{\"type\": \"url\", \"url\": \"https://second.example/\"}]}}}");
     json.close();
 
     TUrlBuilder builder(nullptr);
