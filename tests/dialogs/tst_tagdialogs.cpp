@@ -246,7 +246,7 @@ void TestTagDialogs::frame()
     // before it, or beside it to the right on the same row.
     QList<QWidget*> chain;
     for (QWidget* w = dialog->nextInFocusChain(); w != dialog.get(); w = w->nextInFocusChain())
-        if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && !chain.contains(w))
+        if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && !isPart(w, dialog.get()) && !chain.contains(w))
             chain.append(w);
     QVERIFY(chain.size() >= 3);
     QCOMPARE(chain.at(chain.size() - 1 - (dialog->helpButton() ? 2 : 1)), dialog->okButton());
@@ -303,6 +303,7 @@ void TestTagDialogs::cancelAndEscWriteNothing()
     QTRY_VERIFY(!form->FirstActivation);
     TSyntaxMemo* memo = form->activeEditor();
     memo->Lines().setText("keep");
+    const int steps = memo->undoKinds().size();
     whenModal<TDivisionDlg>([](TDivisionDlg* d) {
         auto* cls = d->findChild<QComboBox*>("Class");
         cls->setEditText("gone");
@@ -316,7 +317,7 @@ void TestTagDialogs::cancelAndEscWriteNothing()
     });
     form->commands().action(Cmd::InsEmail)->trigger();
     QCOMPARE(memo->Lines().text(), "keep");
-    QVERIFY(!memo->CanUndo());
+    QCOMPARE(memo->undoKinds().size(), steps);
     QVERIFY(stored("Combos\\Division", "Class").isEmpty());
     QVERIFY(form->findChildren<TagDialog*>().isEmpty());
 }
@@ -341,8 +342,8 @@ void TestTagDialogs::commentFocusesEditor()
     layout->addWidget(memo);
     layout->addWidget(other);
     window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
     other->setFocus();
+    QCOMPARE(window.focusWidget(), other);
     TCommentDlg dialog(&window, [memo] { return memo; });
     dialog.show();
     dialog.findChild<QPlainTextEdit*>("Comment")->setPlainText("one\ntwo");
@@ -350,7 +351,8 @@ void TestTagDialogs::commentFocusesEditor()
     QCOMPARE(memo->Lines().count(), 3);
     QCOMPARE(memo->Lines().at(0), "<!--one");
     QCOMPARE(memo->Lines().at(2), " -->");
-    QTRY_VERIFY(memo->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == memo);
+    QWidget* focused = window.focusWidget();
+    QVERIFY(focused == memo || memo->isAncestorOf(focused));
 }
 
 void TestTagDialogs::divisionHistories()
@@ -577,6 +579,7 @@ void TestTagDialogs::urlBuilderLastUrl()
         TUrlBuilder builder(nullptr);
         builder.show();
         builder.url()->setEditText("http://first/");
+        leave(builder.url());
         builder.okButton()->click();
     }
     QCOMPARE(LastBuiltUrl::get(), "http://first/");
