@@ -11,6 +11,10 @@ QLabel* label(const QString& caption, QWidget* field)
 {
     auto* l = new QLabel(caption, field->parentWidget());
     l->setBuddy(field);
+    // Lists and tables take no name from a buddy label; naming every field
+    // here has screen readers read them all alike.
+    if (field->accessibleName().isEmpty())
+        field->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     return l;
 }
 

@@ -28,12 +28,14 @@ namespace {
 
 const QString HistoryKey = QStringLiteral("Combos\\URLBuilder");
 
-QToolButton* bookmarkButton(QWidget* parent, const char* name, const char* icon, const QString& hint)
+// A picture button; its caption shows where the desktop's theme has no picture.
+QToolButton* bookmarkButton(QWidget* parent, const char* name, const char* icon, const QString& caption,
+                            const QString& hint)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setIcon(QIcon::fromTheme(QLatin1String(icon)));
-    b->setText(QStringLiteral("..."));
+    b->setText(caption);
     b->setToolTip(hint);
     b->setStatusTip(hint);
     b->setAccessibleName(hint);
@@ -62,9 +64,9 @@ TUrlBuilder::TUrlBuilder(QWidget* parent, EditorTarget target)
     m_type->addItems(UrlBuilding::hyperlinkTypes());
     addRow(generalForm, QStringLiteral("&Hyperlink Type:"), m_type);
     m_url = editableCombo(general, "URL");
-    m_favourites = bookmarkButton(general, "FavouritesBtn", "bookmarks",
+    m_favourites = bookmarkButton(general, "FavouritesBtn", "bookmarks", QStringLiteral("Browsers"),
                                   QStringLiteral("Insert a Firefox or Chromium Bookmark"));
-    m_bookmarks = bookmarkButton(general, "BookmarksBtn", "document-open",
+    m_bookmarks = bookmarkButton(general, "BookmarksBtn", "document-open", QStringLiteral("File"),
                                  QStringLiteral("Insert a Bookmark from a Bookmarks File"));
     auto* urlRow = new QHBoxLayout;
     urlRow->addWidget(m_url, 1);

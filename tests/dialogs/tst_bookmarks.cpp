@@ -37,20 +37,17 @@ const char* PlacesSql =
 const QStringList PlacesOrder = {"https://a.example/", "https://d.example/?q=1", "https://e.example/",
                                  "https://b.example/"};
 
-const QByteArray ChromiumJson = R"({
- "checksum": "0",
- "roots": {
-  "bookmark_bar": {"children": [
-     {"type": "url", "name": "a", "url": "https://a.example/"},
-     {"type": "folder", "name": "f", "children": [
-        {"type": "url", "url": "https://b.example/"},
-        {"type": "folder", "children": [{"type": "url", "url": "https://c.example/"}]}]},
-     {"type": "url", "url": "https://d.example/"}], "type": "folder"},
-  "other": {"children": [{"type": "url", "url": "https://e.example/"}], "type": "folder"},
-  "synced": {"children": [], "type": "folder"}
- },
- "version": 1
-})";
+const QByteArray ChromiumJson =
+    "{\"checksum\": \"0\", \"roots\": {"
+    " \"bookmark_bar\": {\"type\": \"folder\", \"children\": ["
+    "   {\"type\": \"url\", \"name\": \"a\", \"url\": \"https://a.example/\"},"
+    "   {\"type\": \"folder\", \"name\": \"f\", \"children\": ["
+    "      {\"type\": \"url\", \"url\": \"https://b.example/\"},"
+    "      {\"type\": \"folder\", \"children\": [{\"type\": \"url\", \"url\": \"https://c.example/\"}]}]},"
+    "   {\"type\": \"url\", \"url\": \"https://d.example/\"}]},"
+    " \"other\": {\"type\": \"folder\", \"children\": [{\"type\": \"url\", \"url\": \"https://e.example/\"}]},"
+    " \"synced\": {\"type\": \"folder\", \"children\": []}"
+    "}, \"version\": 1}";
 
 } // namespace
 

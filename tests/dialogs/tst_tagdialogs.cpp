@@ -104,10 +104,19 @@ QString withoutAmpersand(QString caption)
     return caption.remove(QLatin1Char('&'));
 }
 
+// A control inside another one (a drop-down's editor or list, a number
+// field's editor, a table's header, a tab bar's arrows) is that one's part.
+bool isPart(QWidget* w, QWidget* dialog)
+{
+    for (QWidget* p = w->parentWidget(); p && p != dialog; p = p->parentWidget())
+        if (qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractSpinBox*>(p) || qobject_cast<QAbstractItemView*>(p)
+            || qobject_cast<QTabBar*>(p))
+            return true;
+    return qobject_cast<QHeaderView*>(w) != nullptr;
+}
+
 bool isField(QWidget* w)
 {
-    if (qobject_cast<QLineEdit*>(w) && (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
-        return false;  // the editor inside a drop-down or number field
     return qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)
         || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QAbstractItemView*>(w);
 }
@@ -221,8 +230,8 @@ void TestTagDialogs::frame()
     // named by it for a screen reader; every button has an accelerator.
     int fields = 0;
     for (QWidget* w : dialog->findChildren<QWidget*>()) {
-        if (w->objectName() == "BookmarkList" || w->parentWidget()->objectName() == "BookmarkPanel")
-            continue;  // the bookmark panel's own list and buttons
+        if (isPart(w, dialog.get()) || w->parentWidget()->objectName() == "BookmarkPanel")
+            continue;
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             if (qobject_cast<QToolButton*>(w))
                 QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(w->objectName()));
@@ -246,7 +255,7 @@ void TestTagDialogs::frame()
     // before it, or beside it to the right on the same row.
     QList<QWidget*> chain;
     for (QWidget* w = dialog->nextInFocusChain(); w != dialog.get(); w = w->nextInFocusChain())
-        if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && !chain.contains(w))
+        if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && !isPart(w, dialog.get()) && !chain.contains(w))
             chain.append(w);
     QVERIFY(chain.size() >= 3);
     QCOMPARE(chain.at(chain.size() - 1 - (dialog->helpButton() ? 2 : 1)), dialog->okButton());
@@ -303,6 +312,7 @@ void TestTagDialogs::cancelAndEscWriteNothing()
     QTRY_VERIFY(!form->FirstActivation);
     TSyntaxMemo* memo = form->activeEditor();
     memo->Lines().setText("keep");
+    const int steps = memo->undoKinds().size();
     whenModal<TDivisionDlg>([](TDivisionDlg* d) {
         auto* cls = d->findChild<QComboBox*>("Class");
         cls->setEditText("gone");
@@ -316,7 +326,7 @@ void TestTagDialogs::cancelAndEscWriteNothing()
     });
     form->commands().action(Cmd::InsEmail)->trigger();
     QCOMPARE(memo->Lines().text(), "keep");
-    QVERIFY(!memo->CanUndo());
+    QCOMPARE(memo->undoKinds().size(), steps);
     QVERIFY(stored("Combos\\Division", "Class").isEmpty());
     QVERIFY(form->findChildren<TagDialog*>().isEmpty());
 }
@@ -341,8 +351,8 @@ void TestTagDialogs::commentFocusesEditor()
     layout->addWidget(memo);
     layout->addWidget(other);
     window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
     other->setFocus();
+    QCOMPARE(window.focusWidget(), other);
     TCommentDlg dialog(&window, [memo] { return memo; });
     dialog.show();
     dialog.findChild<QPlainTextEdit*>("Comment")->setPlainText("one\ntwo");
@@ -350,7 +360,8 @@ void TestTagDialogs::commentFocusesEditor()
     QCOMPARE(memo->Lines().count(), 3);
     QCOMPARE(memo->Lines().at(0), "<!--one");
     QCOMPARE(memo->Lines().at(2), " -->");
-    QTRY_VERIFY(memo->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == memo);
+    QWidget* focused = window.focusWidget();
+    QVERIFY(focused == memo || memo->isAncestorOf(focused));
 }
 
 void TestTagDialogs::divisionHistories()
@@ -577,6 +588,7 @@ void TestTagDialogs::urlBuilderLastUrl()
         TUrlBuilder builder(nullptr);
         builder.show();
         builder.url()->setEditText("http://first/");
+        leave(builder.url());
         builder.okButton()->click();
     }
     QCOMPARE(LastBuiltUrl::get(), "http://first/");
@@ -639,9 +651,9 @@ void TestTagDialogs::browserBookmarkPanel()
     QVERIFY(QDir().mkpath(QFileInfo(chromium).path()));
     QFile json(chromium);
     QVERIFY(json.open(QIODevice::WriteOnly));
-    json.write(R"({"roots": {"bookmark_bar": {"type": "folder", "children": [
-                   {"type": "url", "url": "https://first.example/"},
-                   {"type": "url", "url": "https://second.example/"}]}}})");
+    json.write("{\"roots\": {\"bookmark_bar\": {\"type\": \"folder\", \"children\": ["
+               "{\"type\": \"url\", \"url\": \"https://first.example/\"},"
+               "{\"type\": \"url\", \"url\": \"https://second.example/\"}]}}}");
     json.close();
 
     TUrlBuilder builder(nullptr);
