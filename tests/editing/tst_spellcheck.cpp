@@ -321,7 +321,7 @@ void TestSpellCheck::userDictionaryKept()
 void TestSpellCheck::dialogAnswers()
 {
     TSpellDialog dialog;
-    const SpellQuery query{"helo", "Say helo there", 4, {"hello", "halo"}};
+    const SpellQuery query{"helo", "Say helo there", 4, 4, {"hello", "halo"}};
     dialog.present(query);
     QCOMPARE(dialog.wordEdit()->text(), QStringLiteral("helo"));
     QCOMPARE(dialog.contextView()->toPlainText(), QStringLiteral("Say helo there"));
