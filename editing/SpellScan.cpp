@@ -84,7 +84,16 @@ char32_t decodeReference(QStringView ref)
         const QStringView digits = body.mid(hex ? 2 : 1);
         char32_t code = 0;
         for (QChar d : digits) {
-            const int v = d.isDigit() ? d.unicode() - '0' : (d.toLower().unicode() - 'a' + 10);
+            const char16_t u = d.unicode();
+            int v = -1;
+            if (u >= '0' && u <= '9')
+                v = u - '0';
+            else if (hex && u >= 'a' && u <= 'f')
+                v = u - 'a' + 10;
+            else if (hex && u >= 'A' && u <= 'F')
+                v = u - 'A' + 10;
+            if (v < 0)
+                return 0;
             code = code * (hex ? 16 : 10) + char32_t(v);
             if (code > 0x10FFFF)
                 return 0;
@@ -292,9 +301,9 @@ QString spellingInSourceForm(const QString& correction, const QString& source)
             if (name)
                 result += QLatin1Char('&') + QLatin1String(name) + QLatin1Char(';');
             else if (numericForm.size() == 3)
-                result += numericForm + QString::number(code, 16).toUpper() + QLatin1Char(';');
+                result += numericForm + QString::number(uint(code), 16).toUpper() + QLatin1Char(';');
             else
-                result += QStringLiteral("&#") + QString::number(code) + QLatin1Char(';');
+                result += QStringLiteral("&#") + QString::number(uint(code)) + QLatin1Char(';');
         } else {
             appendCode(result, code);
         }
