@@ -521,7 +521,7 @@ void TConfigureScr::loadWithProgress(const ConfigureSources& sources)
     scanning.setTotal(4);
     load("Loading Sound Information...", 8, [&] { p.sounds = loadSoundsPage(); });
     scanning.setTotal(5);
-    load("Loading Appearance Information...", 7, [&] { p.appearance = loadAppearancePage(sources.fonts); });
+    load("Loading Appearance Information...", 7, [&] { p.appearance = loadAppearancePage(sources.fonts, sources.shownFont); });
     scanning.setTotal(6);
     load("Loading Dictionary Information...", int(sources.spellLanguages.size()), [&] {
         p.spell = loadSpellPage(sources.spellLanguages, sources.spellDictionaryFiles, sources.mainDictionaryList);
