@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <stdexcept>
+
 class TestHooks : public QObject {
     Q_OBJECT
 private Q_SLOTS:

@@ -7,6 +7,8 @@
 #include "platform/Error.h"
 #include "preview/DocumentPreview.h"
 
+#include <utility>
+
 class TestAutomationObject : public QObject {
     Q_OBJECT
 private Q_SLOTS:
