@@ -96,14 +96,13 @@ void AutoSave::configureTimer()
     int interval = 0;
     if (const auto stored = storedSetting(ConfigurationKey, section, QStringLiteral("AutoSave"))) {
         on = *stored == True;
-        interval = platform::toInteger(readConfig(section, QStringLiteral("AutoSave Timer"), QStringLiteral("10"))) * 60000;
+        interval = readNumberSetting(NumberSettings::AutoSaveMinutes) * 60000;
     } else {
         on = ReadSetting(ConfigurationKey, QStringLiteral("Editor"), SettingKind::Boolean, QString(),
                          QStringLiteral("AutoSave"))
             == True;
         if (on)
-            interval = platform::toInteger(
-                readConfig(QStringLiteral("Editor"), QStringLiteral("AutoSaveTimer"), QStringLiteral("600000")));
+            interval = readNumberSetting(NumberSettings::AutoSaveMilliseconds);
     }
     if (on && interval > 0) {
         timer->setInterval(interval);
@@ -348,7 +347,7 @@ void AutoSave::shutdown()
 void installAutoSave(TMainForm& form)
 {
     auto* autoSave = new AutoSave(form);
-    QObject::connect(&form, &TMainForm::hook, autoSave, [autoSave](Hook point) {
+    form.onHook(autoSave, [autoSave](Hook point) {
         switch (point) {
         case Hook::ActivationAutoSaveTimer:
         case Hook::ConfigurationWritten: autoSave->configureTimer(); break;

@@ -1,8 +1,8 @@
 #include "app/EditorSettings.h"
 
-#include "platform/Error.h"
 #include "platform/TSyntaxMemo.h"
 #include "settings/ColourText.h"
+#include "settings/NumberSettings.h"
 #include "settings/SettingsStore.h"
 
 #include <QFontDatabase>
@@ -26,7 +26,7 @@ EditorSettings readEditorSettings()
         s.fontName = *font;
         s.fontNameStored = true;
     }
-    s.fontSize = platform::toInteger(readConfig(QStringLiteral("Appearance"), QStringLiteral("FontSize"), QStringLiteral("10")));
+    s.fontSize = readNumberSetting(NumberSettings::FontSize);
     s.bold = readConfig(QStringLiteral("Appearance"), QStringLiteral("Bold")) == t;
     s.italic = readConfig(QStringLiteral("Appearance"), QStringLiteral("Italic")) == t;
     s.underline = readConfig(QStringLiteral("Appearance"), QStringLiteral("Underline")) == t;
@@ -39,19 +39,16 @@ EditorSettings readEditorSettings()
     if (marginOn && *marginOn != t)
         s.rightMargin = 0;
     else
-        s.rightMargin = platform::toInteger(
-            readConfig(QStringLiteral("Editor"), QStringLiteral("WordWrap Line Col"), QStringLiteral("80")));
+        s.rightMargin = readNumberSetting(NumberSettings::LineColumn);
 
     s.wordWrap = readConfig(QStringLiteral("Editor"), QStringLiteral("WordWrap")) == t;
 
     const auto gutter = stored(QStringLiteral("Editor"), QStringLiteral("ShowGutter"));
-    if (gutter == t) {
-        // The Configure dialog stores an empty width when none was ever set.
-        const QString width = readConfig(QStringLiteral("Editor"), QStringLiteral("Gutter Width"));
-        s.gutterWidth = width.isEmpty() ? 30 : platform::toInteger(width);
-    }
+    // The Configure dialog stores an empty width when none was ever set: the default.
+    if (gutter == t)
+        s.gutterWidth = readNumberSetting(NumberSettings::GutterWidth);
     else if (!gutter)
-        s.gutterWidth = 30;
+        s.gutterWidth = NumberSettings::GutterWidth.def;
     else
         s.gutterWidth = 0;
 
@@ -59,7 +56,7 @@ EditorSettings readEditorSettings()
     s.autoIndent = !indent || indent == t;
     const auto lineNos = stored(QString(), QStringLiteral("LineNos"));
     s.lineNumbers = !lineNos || lineNos == t;
-    s.tabWidth = platform::toInteger(readConfig(QStringLiteral("Editor"), QStringLiteral("Tab Size"), QStringLiteral("3")));
+    s.tabWidth = readNumberSetting(NumberSettings::TabSize);
     s.syntaxColouring = readConfig(QStringLiteral("Editor"), QStringLiteral("Syntax Highlighting"), t) == t;
     s.dragDropEditing = readConfig(QStringLiteral("Editor"), QStringLiteral("DragDrop"), t) == t;
     s.crlfLineBreaks = readConfig(QStringLiteral("Editor"), QStringLiteral("LineBreaks")) == QLatin1String("CRLF");
@@ -68,10 +65,26 @@ EditorSettings readEditorSettings()
 
 QString installedFontFamily(const QString& name, bool* missing)
 {
-    const bool installed = QFontDatabase::families().contains(name, Qt::CaseInsensitive);
+    const QStringList families = QFontDatabase::families();
+    const auto listed = [&](const QString& family) -> QString {
+        for (const QString& f : families)
+            if (f.compare(family, Qt::CaseInsensitive) == 0)
+                return f;
+        return QString();
+    };
+    QString family = listed(name);
     if (missing)
-        *missing = !installed;
-    return installed ? name : QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+        *missing = family.isEmpty();
+    if (!family.isEmpty())
+        return family;
+    // "Courier New" on a desktop without it: what fontconfig substitutes,
+    // preferring a fixed-pitch font where it knows no alias.
+    QFont wanted(name);
+    wanted.setStyleHint(QFont::TypeWriter);
+    family = listed(QFontInfo(wanted).family());
+    if (!family.isEmpty())
+        return family;
+    return QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
 }
 
 void applyEditorSettings(platform::TSyntaxMemo& memo, const EditorSettings& s)

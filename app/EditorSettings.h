@@ -29,12 +29,15 @@ struct EditorSettings {
     bool crlfLineBreaks = false; // new documents break lines with CR LF instead of LF
 };
 
-// Reads the settings; a stored size, gutter width or margin column that is not
-// a number raises platform::ConvertError.
+// Reads the settings. A stored number that is not one gives its default and is
+// reported (settings/NumberSettings.h); reading never fails on it.
 EditorSettings readEditorSettings();
 
-// The font the editor gets: the named one when installed, else the system's
-// fixed-pitch font. `missing` tells whether the named font was not installed.
+// The font family the editor shows for a font name, as the font list spells
+// it: the installed family of that name (letters in any case), else the one
+// the desktop's font configuration puts in its place (a fixed-pitch one for
+// an unknown name), else the system's fixed-pitch font. `missing` tells
+// whether no family of that name is installed.
 QString installedFontFamily(const QString& name, bool* missing = nullptr);
 
 void applyEditorSettings(platform::TSyntaxMemo& memo, const EditorSettings& settings);

@@ -8,7 +8,7 @@ class TMainForm;
 // A subsystem's part of the main window. Each extension is called once for
 // every main window, after the window's own commands are bound and before its
 // start-up steps run, so it can bind its commands and connect to the window's
-// hooks (TMainForm::hook, documentCreated, documentClosing).
+// hooks (TMainForm::onHook, documentCreated, documentClosing).
 using Extension = std::function<void(TMainForm&)>;
 
 // Adds an extension for the main windows created from now on.

@@ -98,7 +98,7 @@ RecentFiles* RecentFiles::of(TMainForm& form)
 void RecentFiles::AddFilesToRecentFileMenu(const QString& path)
 {
     const bool limitOn = readConfig(QString(), QStringLiteral("RUF"), True) == True;
-    const int limit = limitOn ? platform::toInteger(readConfig(QString(), QStringLiteral("RUFEntries"), QStringLiteral("9"))) : 9;
+    const int limit = limitOn ? readNumberSetting(NumberSettings::RecentEntries) : 9;
     const RecentSlot slot = recentFileSlot(ReadSettingList(ConfigurationKey, RecentSection, 1), path, limitOn, limit);
     if (slot.listed)
         return;
@@ -236,7 +236,7 @@ void RecentFiles::clearMenu()
 void installRecentFiles(TMainForm& form)
 {
     auto* recent = new RecentFiles(form);
-    QObject::connect(&form, &TMainForm::hook, recent, [recent, &form](Hook point) {
+    form.onHook(recent, [recent, &form](Hook point) {
         switch (point) {
         case Hook::ActivationUsedFiles:
             recent->LoadFilesToRecentFileMenu();

@@ -21,7 +21,7 @@ void playSoundEvent(TMainForm& form, const QString& file)
 void installSoundEvents(TMainForm& form)
 {
     QObject::connect(&form, &TMainForm::tabClosed, &form, [&form] { playSoundEvent(form, form.Sounds.closeDoc); });
-    QObject::connect(&form, &TMainForm::hook, &form, [&form](Hook point) {
+    form.onHook(&form, [&form](Hook point) {
         if (point == Hook::ActivationRecentLists)
             playSoundEvent(form, form.Sounds.startup);
     });

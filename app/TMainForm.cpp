@@ -251,9 +251,18 @@ void TMainForm::FormCreate(TSplashFrm* splash)
     runHook(Hook::StartupPlugins);
 }
 
+void TMainForm::onHook(QObject* context, std::function<void(Hook)> handler)
+{
+    m_hooks.push_back({context, std::move(handler)});
+}
+
 void TMainForm::runHook(Hook point)
 {
-    guarded(this, [&] { Q_EMIT hook(point); });
+    // A copy: a handler may add handlers, or close what another one serves.
+    const std::vector<HookHandler> handlers = m_hooks;
+    for (const HookHandler& h : handlers)
+        if (h.context)
+            guarded(this, [&] { h.run(point); });
 }
 
 void TMainForm::registerAutomationServer()
@@ -281,8 +290,8 @@ void TMainForm::restorePlacement()
     };
     for (const Item& item : items) {
         guarded(this, [&] {
-            if (const auto text = storedSetting(ConfigurationKey, QStringLiteral("Screen"), QString::fromLatin1(item.name)))
-                item.apply(this, platform::toInteger(*text));
+            if (const auto n = storedNumber(ConfigurationKey, QStringLiteral("Screen"), QString::fromLatin1(item.name)))
+                item.apply(this, *n);
         });
     }
 }

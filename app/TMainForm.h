@@ -5,10 +5,12 @@
 #include "platform/HtmlScheme.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
 #include <QToolBar>
+#include <vector>
 
 class DocumentTab;
 class QDockWidget;
@@ -115,15 +117,15 @@ public:
     // about changed documents (the exit dialog sets this).
     void setCloseQuery(std::function<bool()> query) { m_closeQuery = std::move(query); }
 
-    // Emits hook(point); a subsystem's failure is reported, not thrown. Used by
-    // the window's own steps and by dialogs that change what others read
-    // (ConfigurationWritten).
+    // Has `handler` run at every start-up, activation or shutdown point while
+    // `context` lives; handlers run in the order they were added.
+    void onHook(QObject* context, std::function<void(Hook)> handler);
+    // Runs every handler of the point; each one's failure is reported and the
+    // next handler runs all the same. Used by the window's own steps and by
+    // dialogs that change what others read (ConfigurationWritten).
     void runHook(Hook point);
 
 Q_SIGNALS:
-    // A start-up, activation or shutdown point; errors a receiver raises are
-    // reported and the next step runs.
-    void hook(Hook point);
     // A document tab was made and set up; it is the active tab.
     void documentCreated(DocumentTab* document);
     // A document tab is about to be removed and deleted.
@@ -163,6 +165,11 @@ private:
     platform::HtmlScheme m_scheme;
     QMetaObject::Connection m_focusHandler;
     QStringList m_warnedFonts;
+    struct HookHandler {
+        QPointer<QObject> context;
+        std::function<void(Hook)> run;
+    };
+    std::vector<HookHandler> m_hooks;
     std::function<bool()> m_closeQuery;
     bool m_destroyed = false;
     bool m_clipboardHasText = false; // kept from the clipboard's change signal, not asked every refresh

@@ -113,7 +113,7 @@ void serveAutomationFromNextWindow(const QStringList& arguments)
 
 void installAutomation(TMainForm& form)
 {
-    QObject::connect(&form, &TMainForm::hook, &form, [&form](Hook point) {
+    form.onHook(&form, [&form](Hook point) {
         if (point != Hook::StartupPlugins)
             return;
         BuildPluginsMenu(form.menus().plugins, pluginFolders());

@@ -101,7 +101,39 @@ DocumentTab& TTavrelEdit::documentAt(int index) const
     return *doc;
 }
 
+bool TTavrelEdit::opensDialogs(int id)
+{
+    switch (id) {
+    case 13: // DOC_SaveDocument: Save As for an untitled document, overwrite question
+    case 14: // DOC_SaveAsDocument
+    case 16: // DOC_SaveAsTemplate: overwrite question, error box
+    case 17: // DOC_OpenFile: open dialog, "already open" question
+        return true;
+    default:
+        return false;
+    }
+}
+
 QVariant TTavrelEdit::invoke(const AutomationMethod& method, const QVariantList& a)
+{
+    // Other calls are served while a method's dialog waits for the user; one
+    // that could open a dialog of its own is refused at once rather than
+    // stacking dialogs and leaving its caller waiting.
+    if (opensDialogs(method.id)) {
+        if (m_dialogMethodRunning)
+            throw Error(QStringLiteral("Busy"),
+                        QStringLiteral("The editor is waiting for the user to answer a dialog; try again later."));
+        m_dialogMethodRunning = true;
+        struct Done {
+            bool& running;
+            ~Done() { running = false; }
+        } done{m_dialogMethodRunning};
+        return run(method, a);
+    }
+    return run(method, a);
+}
+
+QVariant TTavrelEdit::run(const AutomationMethod& method, const QVariantList& a)
 {
     const auto text = [&](int i) { return a.at(i).toString(); };
     const auto number = [&](int i) { return a.at(i).toInt(); };
@@ -245,8 +277,10 @@ void TTavrelEdit::openFile(const QString& fileName, const QString& showDialog)
     const QString full = longPathName(QFileInfo(name).absoluteFilePath());
     if (revertToOpenDocument(m_form, full))
         return;
+    // Unsaved changes of the active document are never replaced: the file then
+    // gets a tab of its own.
     DocumentTab* doc = m_form.activeDocument();
-    const bool made = !doc;
+    const bool made = !doc || !doc->isClean();
     if (made) {
         m_form.CreateNewTab(false);
         doc = m_form.activeDocument();

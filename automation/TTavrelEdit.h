@@ -23,7 +23,13 @@ public:
     // returns its result, or an invalid QVariant for a method without one.
     QVariant invoke(const AutomationMethod& method, const QVariantList& arguments);
 
+    // Whether the method may ask the user in a dialog (Save, Save As, the
+    // overwrite and "already open" questions, the open dialog). While one such
+    // method waits in its dialog, the others raise a "Busy" error at once.
+    static bool opensDialogs(int id);
+
 private:
+    QVariant run(const AutomationMethod& method, const QVariantList& arguments);
     platform::TSyntaxMemo& activeEditor() const;
     // The tab of a client's index; raises for an index outside the tabs.
     QWidget* tabAt(int index) const;
@@ -47,4 +53,5 @@ private:
     void setAutoIndent(int step);
 
     TMainForm& m_form;
+    bool m_dialogMethodRunning = false;
 };

@@ -33,7 +33,7 @@ void installFindReplace(TMainForm& main)
 {
     auto remembered = std::make_shared<RememberedSearch>();
     TMainForm* window = &main;
-    QObject::connect(&main, &TMainForm::hook, &main, [window, remembered](Hook point) {
+    main.onHook(&main, [window, remembered](Hook point) {
         if (point != Hook::StartupFindReplace)
             return;
         *remembered = {};

@@ -18,7 +18,8 @@ int SpellBlockChecker::check(QString& block)
     const SpellScanState scanBefore = m_scan;
     for (const SpellWord& found : spellWords(block, m_scan)) {
         const int start = found.start + shift;
-        const QString word = block.mid(found.start, found.length);
+        // The word as it reads: "caf&eacute;" is checked, added and corrected as "café".
+        const QString& word = found.text;
         ++m_checked;
         QString replacement;
         if (const auto it = m_changeAll.constFind(word); it != m_changeAll.constEnd()) {
@@ -31,7 +32,8 @@ int SpellBlockChecker::check(QString& block)
         } else if (m_engine.isKnown(word)) {
             continue;
         } else {
-            const SpellDecision decision = m_decider.decide({word, text, start, m_engine.suggestions(word)});
+            const SpellDecision decision =
+                m_decider.decide({word, text, start, found.length, m_engine.suggestions(word)});
             switch (decision.action) {
             case Action::Ignore:
                 continue;
@@ -58,8 +60,9 @@ int SpellBlockChecker::check(QString& block)
         }
         if (replacement == word)
             continue;
-        text.replace(start, found.length, replacement);
-        shift += replacement.size() - found.length;
+        const QString written = spellingInSourceForm(replacement, block.mid(found.start, found.length));
+        text.replace(start, found.length, written);
+        shift += written.size() - found.length;
         ++m_changed;
     }
     block = text;

@@ -30,7 +30,7 @@ void setSpellDeciderFactory(SpellDeciderFactory factory)
 
 void installSpelling(TMainForm& main)
 {
-    QObject::connect(&main, &TMainForm::hook, &main, [](Hook point) {
+    main.onHook(&main, [](Hook point) {
         if (point == Hook::StartupSpellChecker || point == Hook::ConfigurationWritten)
             SetUpSpellChecker();
     });

@@ -3,11 +3,13 @@
 #include <QString>
 #include <QStringList>
 
-// A doubtful word put to the user: the word, the line it stands in and where.
+// A doubtful word put to the user: the word (character references decoded),
+// the line it stands in, and where it stands there as written.
 struct SpellQuery {
     QString word;
     QString context;
     int start = 0;
+    int length = 0;
     QStringList suggestions;
 };
 

@@ -16,15 +16,26 @@ struct SpellScanState {
     QString rawTextEnd;   // "script" or "style" while in their contents
 };
 
-// A word of the text: its offset and length in the line.
+// A word of the text: its offset and length in the line, and the word itself
+// with its character references decoded ("caf&eacute;" is "café").
 struct SpellWord {
     int start = 0;
     int length = 0;
+    QString text;
     bool operator==(const SpellWord&) const = default;
 };
 
 // The words of one line of a page that are for spell checking: runs of
 // letters (with apostrophes between letters), outside tags, attribute values,
-// entities, comments and the contents of script and style elements. Runs that
-// hold a digit are passed over. `state` carries the scan from line to line.
+// comments and the contents of script and style elements. A character
+// reference that stands for a letter or an apostrophe ("&eacute;", "&#233;",
+// "&#x2019;") is part of its word; any other reference separates words. Runs
+// that hold a digit are passed over. `state` carries the scan from line to line.
 QList<SpellWord> spellWords(const QString& line, SpellScanState& state);
+
+// A correction of a word written in the form the word had in the page
+// (`source`): each character the word wrote as a reference is written with
+// the same reference again, and when the word used references for its
+// letters beyond ASCII, the correction's other such letters are written as
+// references of the same kind (named where HTML names the letter).
+QString spellingInSourceForm(const QString& correction, const QString& source);

@@ -85,7 +85,7 @@ void TSpellDialog::present(const SpellQuery& query)
     ContextView->setPlainText(query.context);
     QTextCursor cursor(ContextView->document());
     cursor.setPosition(query.start);
-    cursor.setPosition(query.start + int(query.word.size()), QTextCursor::KeepAnchor);
+    cursor.setPosition(query.start + query.length, QTextCursor::KeepAnchor);
     QTextCharFormat marked;
     marked.setFontWeight(QFont::Bold);
     marked.setForeground(Qt::red);

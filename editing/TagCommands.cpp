@@ -38,7 +38,7 @@ void installTagCommands(TMainForm& form)
 
     // The Forms buttons open the form dialogs; each is enabled once its
     // dialog's command is there, which is known when every subsystem is in.
-    QObject::connect(&form, &TMainForm::hook, &form, [&form](Hook point) {
+    form.onHook(&form, [&form](Hook point) {
         if (point != Hook::ActivationUsedFiles)
             return;
         MainCommands& commands = form.commands();

@@ -1,8 +1,8 @@
 #include "options/ConfigurePages.h"
 
-#include "platform/Error.h"
 #include "platform/Registry.h"
 #include "settings/ColourText.h"
+#include "settings/NumberSettings.h"
 #include "settings/SettingsStore.h"
 
 using platform::Registry;
@@ -97,17 +97,14 @@ GeneralPage loadGeneralPage()
     // The same for auto-save: the timer's switch and period in milliseconds.
     if (const auto autoSave = stored(AutoSaveSection, QStringLiteral("AutoSave"))) {
         p.autoSave = *autoSave == True;
-        p.autoSaveMinutes =
-            platform::toInteger(readConfig(AutoSaveSection, QStringLiteral("AutoSave Timer"), QStringLiteral("10")));
+        p.autoSaveMinutes = readNumberSetting(NumberSettings::AutoSaveMinutes);
     } else if (stored(QStringLiteral("Editor"), QStringLiteral("AutoSave"))) {
         p.autoSave = ReadSetting(ConfigurationKey, QStringLiteral("Editor"), SettingKind::Boolean, QString(),
                                  QStringLiteral("AutoSave"))
             == True;
-        const auto ms = stored(QStringLiteral("Editor"), QStringLiteral("AutoSaveTimer"));
-        p.autoSaveMinutes = ms ? platform::toInteger(*ms) / 60000 : 10;
+        p.autoSaveMinutes = readNumberSetting(NumberSettings::AutoSaveMilliseconds) / 60000;
     } else {
-        p.autoSaveMinutes =
-            platform::toInteger(readConfig(AutoSaveSection, QStringLiteral("AutoSave Timer"), QStringLiteral("10")));
+        p.autoSaveMinutes = readNumberSetting(NumberSettings::AutoSaveMinutes);
     }
     p.backup = onUnlessOff(QStringLiteral("Saving"), QStringLiteral("Backup"));
     p.saveDirs = onUnlessOff(QStringLiteral("Saving"), QStringLiteral("SaveDirs"));
@@ -115,7 +112,7 @@ GeneralPage loadGeneralPage()
     p.refreshBrowser = onUnlessOff(QStringLiteral("Saving"), QStringLiteral("RefreshBrowser"));
     p.winStartup = onUnlessOff(QString(), QStringLiteral("WinStartup"));
     p.ruf = onUnlessOff(QString(), QStringLiteral("RUF"));
-    p.rufEntries = platform::toInteger(readConfig(QString(), QStringLiteral("RUFEntries"), QStringLiteral("9")));
+    p.rufEntries = readNumberSetting(NumberSettings::RecentEntries);
     p.lineNos = onUnlessOff(QString(), QStringLiteral("LineNos"));
     return p;
 }
@@ -130,11 +127,14 @@ EditorPage loadEditorPage()
     p.syntaxHighlighting = onUnlessOff(s, QStringLiteral("Syntax Highlighting"));
     p.html4 = onUnlessOff(s, QStringLiteral("HTML4"));
     p.showPreviews = onUnlessOff(s, QStringLiteral("Show Previews"));
-    p.tabSize = platform::toInteger(readConfig(s, QStringLiteral("Tab Size"), QStringLiteral("3")));
+    p.tabSize = readNumberSetting(NumberSettings::TabSize);
     p.wordWrapLine = onUnlessOff(s, QStringLiteral("WordWrap Line"));
-    p.lineColumn = platform::toInteger(readConfig(s, QStringLiteral("WordWrap Line Col"), QStringLiteral("80")));
+    p.lineColumn = readNumberSetting(NumberSettings::LineColumn);
     p.showGutter = onUnlessOff(s, QStringLiteral("ShowGutter"));
-    p.gutterWidth = readConfig(s, QStringLiteral("Gutter Width"));
+    // The stored width as it stands; empty when missing, and when it is not a number.
+    const auto width = storedNumber(ConfigurationKey, s, NumberSettings::GutterWidth.name,
+                                    NumberSettings::GutterWidth.min, NumberSettings::GutterWidth.max);
+    p.gutterWidth = width ? QString::number(*width) : QString();
     return p;
 }
 
@@ -167,17 +167,18 @@ SoundsPage loadSoundsPage()
     return p;
 }
 
-AppearancePage loadAppearancePage(const QStringList& fonts)
+AppearancePage loadAppearancePage(const QStringList& fonts, const std::function<QString(const QString&)>& shownFont)
 {
     const QString s = QStringLiteral("Appearance");
     AppearancePage p;
-    const QString font = readConfig(s, QStringLiteral("FontName"));
-    const qsizetype at = fonts.indexOf(font);
-    p.fontName = at >= 0 ? fonts[at] : fonts.value(0);
-    const QString size = readConfig(s, QStringLiteral("FontSize"));
-    bool number = false;
-    const int points = size.toInt(&number);
-    p.fontSize = number && points >= 10 && points <= 30 ? QString::number(points) : QStringLiteral("10");
+    // The font the editors show, so OK without a change keeps their look.
+    const QString font = shownFont(readConfig(s, QStringLiteral("FontName"), QStringLiteral("Courier New")));
+    p.fontName = font;
+    for (const QString& listed : fonts)
+        if (listed.compare(font, Qt::CaseInsensitive) == 0)
+            p.fontName = listed;
+    // The size the editors use, also one the list does not offer.
+    p.fontSize = QString::number(readNumberSetting(NumberSettings::FontSize));
     p.bold = onWhenTrue(s, QStringLiteral("Bold"));
     p.italic = onWhenTrue(s, QStringLiteral("Italic"));
     p.underline = onWhenTrue(s, QStringLiteral("Underline"));
@@ -253,7 +254,7 @@ ConfigurePages loadConfigurePages(const ConfigureSources& sources)
     pages.browsers = loadBrowsersPage();
     pages.directories = loadDirectoriesPage(sources.programTemplates);
     pages.sounds = loadSoundsPage();
-    pages.appearance = loadAppearancePage(sources.fonts);
+    pages.appearance = loadAppearancePage(sources.fonts, sources.shownFont);
     pages.spell = loadSpellPage(sources.spellLanguages, sources.spellDictionaryFiles, sources.mainDictionaryList);
     pages.fileFilters = loadFileFiltersPage();
     pages.autoCorrect = loadAutoCorrectPage();

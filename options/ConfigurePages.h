@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The Configure dialog's ten pages as plain data: each page is read from the
 // settings by its load function and written back by its write function, so
 // the dialog is only the widgets in between.
@@ -112,15 +114,20 @@ struct ConfigureSources {
     QString mainDictionaryList;        // the spell checker's main dictionary files
     QStringList spellDictionaryFiles;  // by spellLanguages, e.g. "SSCEAM.TLX"
     QString programTemplates;          // the templates folder when none is stored
+    // The font family the editors show for a stored (or the default) font name.
+    std::function<QString(const QString&)> shownFont = [](const QString& name) { return name; };
 };
 
-// Loading. A stored number that is not a number raises platform::ConvertError.
+// Loading. A stored number that is not one shows its default (reported once,
+// settings/NumberSettings.h).
 GeneralPage loadGeneralPage();
 EditorPage loadEditorPage();
 BrowsersPage loadBrowsersPage();
 DirectoriesPage loadDirectoriesPage(const QString& programTemplates);
 SoundsPage loadSoundsPage();
-AppearancePage loadAppearancePage(const QStringList& fonts);
+// The font shown is the family `shownFont` gives for the stored name, spelled
+// as the list spells it; it is selected even when the list lacks it.
+AppearancePage loadAppearancePage(const QStringList& fonts, const std::function<QString(const QString&)>& shownFont);
 SpellPage loadSpellPage(const QStringList& names, const QStringList& dictionaryFiles, const QString& mainList);
 FileFiltersPage loadFileFiltersPage();
 AutoCorrectPage loadAutoCorrectPage();

@@ -1,6 +1,7 @@
 #include "options/Options.h"
 
 #include "app/DocumentTab.h"
+#include "app/EditorSettings.h"
 #include "app/ExceptionHandler.h"
 #include "app/Icons.h"
 #include "app/TMainForm.h"
@@ -44,19 +45,19 @@ void configurationWritten(TMainForm& form)
 {
     const QString tray = readConfig(QStringLiteral("Editor"), QStringLiteral("SysTray"), True);
     form.TrayIcon->setActive(tray == True);
-    if (const auto startup = storedSetting(ConfigurationKey, QString(), QStringLiteral("WinStartup")))
-        applyAutostart(*startup == True);
     form.UseHtml4Tags = ReadSetting(ConfigurationKey, QStringLiteral("Editor"), SettingKind::Boolean, QString(),
                                     QStringLiteral("UseHTML"))
             == True
         || storedSetting(ConfigurationKey, QStringLiteral("Editor"), QStringLiteral("HTML4")) == True;
 }
 
-// "Open last document at startup", once the user switched it on: the most
-// recent file comes back (into the start-up document when that is still empty).
+// "Open last document at startup", once the user switched it on (the box
+// shows on before any choice): the most recent file comes back, into the
+// start-up document when that is still empty.
 void openLastDocument(TMainForm& form)
 {
-    if (storedSetting(ConfigurationKey, QString(), QStringLiteral("Open Last Doc")) != True)
+    if (storedSetting(ConfigurationKey, QString(), QStringLiteral("Open Last Doc")) != True
+        || storedSetting(ConfigurationKey, OpenLastDocumentSection, OpenLastDocumentValue) != True)
         return;
     const QString last = ReadSettingList(ConfigurationKey, QStringLiteral("RecentFiles"), 1).value(0);
     if (last.isEmpty() || !platform::fileExists(last))
@@ -79,6 +80,7 @@ ConfigureSources configureSources()
     }
     sources.mainDictionaryList = mainDictionaryList();
     sources.programTemplates = platform::paths::sharedDataDir() + QStringLiteral("/Templates");
+    sources.shownFont = [](const QString& name) { return installedFontFamily(name); };
     return sources;
 }
 
@@ -109,13 +111,22 @@ void applyAutostart(bool on)
     }
 }
 
+void applyChangedSwitches(const GeneralPage& loaded, const GeneralPage& confirmed)
+{
+    if (confirmed.winStartup != loaded.winStartup)
+        applyAutostart(confirmed.winStartup);
+    if (confirmed.openLastDoc != loaded.openLastDoc)
+        WriteSetting(ConfigurationKey, OpenLastDocumentSection, SettingKind::String,
+                     confirmed.openLastDoc ? True : QStringLiteral("False"), OpenLastDocumentValue);
+}
+
 void installOptions(TMainForm& form)
 {
     MainCommands& c = form.commands();
     c.bind(Cmd::OptConfigure, [&form] { openConfigure(form); });
     c.bind(Cmd::OptCustomise, [&form] { openCustomise(form); });
 
-    QObject::connect(&form, &TMainForm::hook, &form, [&form](Hook point) {
+    form.onHook(&form, [&form](Hook point) {
         switch (point) {
         case Hook::StartupToolbarPositions:
             for (QToolBar* bar : form.toolbars().all())

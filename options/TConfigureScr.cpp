@@ -6,6 +6,7 @@
 #include "app/ExceptionHandler.h"
 #include "app/TMainForm.h"
 #include "options/DialogWidgets.h"
+#include "options/Options.h"
 #include "options/TBrowsersPage.h"
 #include "options/TFileTypeInfo.h"
 #include "options/TScanning.h"
@@ -29,6 +30,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QTabBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -91,6 +96,16 @@ TConfigureScr::TConfigureScr(TMainForm* form, const ConfigureSources& sources, Q
         Prompts::instance().information(QStringLiteral("Help has not been implemented yet.  Please write to ")
                                         + supportAddress() + QStringLiteral(" for help with Tavrel Edit."));
     });
+
+    // Every page's caption shows whole at the first size: the dialog widens to
+    // the tab row where the desktop's font needs more than the design width.
+    PageControl1->setElideMode(Qt::ElideNone);
+    const QMargins margins = layout->contentsMargins();
+    const int tabsWidth = PageControl1->tabBar()->sizeHint().width() + margins.left() + margins.right()
+        + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) + 4;
+    const QScreen* screen = form ? form->screen() : QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().width() : tabsWidth;
+    resize(qMax(width(), qMin(tabsWidth, room)), height());
 
     loadWithProgress(sources);
 }
@@ -509,7 +524,7 @@ void TConfigureScr::loadWithProgress(const ConfigureSources& sources)
     scanning.setTotal(4);
     load("Loading Sound Information...", 8, [&] { p.sounds = loadSoundsPage(); });
     scanning.setTotal(5);
-    load("Loading Appearance Information...", 7, [&] { p.appearance = loadAppearancePage(sources.fonts); });
+    load("Loading Appearance Information...", 7, [&] { p.appearance = loadAppearancePage(sources.fonts, sources.shownFont); });
     scanning.setTotal(6);
     load("Loading Dictionary Information...", int(sources.spellLanguages.size()), [&] {
         p.spell = loadSpellPage(sources.spellLanguages, sources.spellDictionaryFiles, sources.mainDictionaryList);
@@ -525,6 +540,7 @@ void TConfigureScr::loadWithProgress(const ConfigureSources& sources)
 
     FontList->addItems(sources.fonts);
     setPages(p);
+    m_loadedGeneral = p.general;
     // A missing templates folder shows the program's, which the window uses too.
     if (m_form && !storedSetting(ConfigurationKey, QStringLiteral("Directories"), QStringLiteral("Templates")))
         m_form->TemplatesDir = p.directories.templates;
@@ -577,8 +593,13 @@ void TConfigureScr::setPages(const ConfigurePages& p)
         SoundEdits[i]->setText(p.sounds.files.value(i));
 
     // Appearance
-    const int font = FontList->findText(p.appearance.fontName);
-    FontList->setCurrentIndex(font >= 0 ? font : 0);
+    // The font the editors show is offered even when the list lacks it.
+    int font = FontList->findText(p.appearance.fontName);
+    if (font < 0 && !p.appearance.fontName.isEmpty()) {
+        FontList->insertItem(0, p.appearance.fontName);
+        font = 0;
+    }
+    FontList->setCurrentIndex(qMax(font, 0));
     const int size = SizeList->findText(p.appearance.fontSize);
     if (size >= 0)
         SizeList->setCurrentIndex(size);
@@ -836,6 +857,7 @@ void TConfigureScr::OKBtnClick()
 {
     const ConfigurePages p = pages();
     writeGeneralPage(p.general);
+    applyChangedSwitches(m_loadedGeneral, p.general);
     if (m_form)
         m_form->SaveDirsEnabled = p.general.saveDirs;
     writeEditorPage(p.editor);

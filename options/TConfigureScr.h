@@ -167,4 +167,5 @@ private:
 
     TMainForm* m_form;
     TBrowsersPage* m_browsers = nullptr;
+    GeneralPage m_loadedGeneral; // as the dialog opened: OK acts on what the user changed
 };

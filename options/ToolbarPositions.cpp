@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "platform/Registry.h"
+#include "settings/NumberSettings.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -81,9 +82,16 @@ std::optional<ToolbarRecord> readToolbarRecord(const QString& key, const QString
     const auto text = [&](const char* name) {
         return registry.readValue(RegistryRoot::CurrentUser, path, QLatin1String(name)).value_or(QString());
     };
+    // A value that is not a number (edited by hand) is reported and the
+    // whole record passed over: the toolbar keeps its place, and the next
+    // save writes a good record.
+    bool unreadable = false;
     const auto number = [&](const char* name, int def) {
-        const QString value = text(name);
-        return value.isEmpty() ? def : platform::toInteger(value);
+        if (text(name).trimmed().isEmpty())
+            return def;
+        const auto n = storedNumber(key, toolbar, QLatin1String(name));
+        unreadable = unreadable || !n;
+        return n.value_or(def);
     };
     ToolbarRecord r;
     r.rev = number("Rev", 0);
@@ -95,6 +103,8 @@ std::optional<ToolbarRecord> readToolbarRecord(const QString& key, const QString
     r.floatLeft = number("FloatLeft", 0);
     r.floatTop = number("FloatTop", 0);
     r.layout = QByteArray::fromBase64(text("Layout").toLatin1());
+    if (unreadable)
+        return std::nullopt;
     return r;
 }
 

@@ -31,8 +31,8 @@ QString dockName(int area);
 // The area of a dock name (Qt::ToolBarArea as int); 0 for no dock.
 int dockArea(const QString& name);
 
-// A toolbar's record; nothing when the subkey is missing. Raises
-// platform::ConvertError for a value that is not a number.
+// A toolbar's record; nothing when the subkey is missing, or when one of its
+// numbers is not a number (reported once, settings/NumberSettings.h).
 std::optional<ToolbarRecord> readToolbarRecord(const QString& key, const QString& toolbar);
 void writeToolbarRecord(const QString& key, const QString& toolbar, const ToolbarRecord& record);
 

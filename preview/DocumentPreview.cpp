@@ -200,7 +200,7 @@ void installPreview(TMainForm& form)
 {
     auto* preview = new DocumentPreview(form);
     form.commands().bind(Cmd::BtnPreview, [preview] { preview->showPreviewMenu(); });
-    QObject::connect(&form, &TMainForm::hook, preview, [preview](Hook point) {
+    form.onHook(preview, [preview](Hook point) {
         if (point == Hook::StartupBrowsers || point == Hook::ConfigurationWritten)
             preview->BuildPreviewMenu();
     });

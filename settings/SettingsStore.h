@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/NumberSettings.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -19,6 +21,7 @@ std::optional<SettingKind> settingKindFromText(const QString& kind);
 // Reads `name` of the subkey `section` of `key` (an empty section reads `key`
 // itself). Creates `key` when missing but never `section`. String and Integer
 // give `def` when the value is missing (Integer also when it is not a number);
+// numbers the program uses are read with readNumberSetting (NumberSettings.h);
 // Boolean gives "True" for a stored non-zero integer, else "False".
 // Raises platform::RegistryError when the registry cannot be accessed.
 QString ReadSetting(const QString& key, const QString& section, SettingKind kind, const QString& def,

@@ -1,6 +1,7 @@
 #include "TNettleby.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -72,13 +73,33 @@ void TNettleby::Command1Click()
 
 void TNettleby::Command2Click()
 {
+    close();
+}
+
+void TNettleby::closeEvent(QCloseEvent* event)
+{
     try {
         m_object.release();
     } catch (const AutomationClient::Failure& e) {
+        event->ignore();
         fail(e.what());
         return;
     }
-    close();
+    event->accept();
+    // The window is a tool window, which does not end the application when it
+    // closes: the client ends here.
+    QCoreApplication::quit();
+}
+
+int runNettleby(QDBusConnection bus, const std::function<void(TNettleby&)>& shown)
+{
+    TNettleby window(bus);
+    if (!window.load())
+        return 1;
+    window.show();
+    if (shown)
+        shown(window);
+    return QApplication::exec();
 }
 
 void TNettleby::fail(const char* what)

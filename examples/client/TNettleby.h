@@ -30,6 +30,10 @@ public:
     QPushButton* Command1 = nullptr; // "Tavrel Edit Info"
     QPushButton* Command2 = nullptr; // "E&xit"
 
+protected:
+    // Closing the window (E&xit or the title bar) releases the object and ends the client.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void Command1Click();
     void Command2Click();
@@ -38,6 +42,11 @@ private:
     AutomationClient m_object;
     std::function<void(const QString&)> m_failure;
 };
+
+// The client's whole run in the running application: creates the window and
+// its object, shows it and runs the event loop until the window closes.
+// `shown` is told about the window once it is shown. Returns the exit code.
+int runNettleby(QDBusConnection bus, const std::function<void(TNettleby&)>& shown = {});
 
 // Converts twips (1/1440 inch) to pixels at the screen's resolution.
 int twipsToPixels(int twips, qreal dotsPerInch);

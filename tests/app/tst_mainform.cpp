@@ -286,10 +286,9 @@ void TestMainForm::placementNotANumber()
     setConfig("Screen", "MainWidth", "wide");
     setConfig("Screen", "MainHeight", "300");
     TMainForm form({});
-    QCOMPARE(reports.size(), 1);
-    QCOMPARE(reports[0].message, QStringLiteral("'wide' is not a valid integer value"));
-    QCOMPARE(reports[0].exceptionLine, QStringLiteral("Exception:\tEConvertError"));
-    QCOMPARE(reports[0].label, QStringLiteral("An error occured in module MainForm"));
+    QVERIFY(reports.isEmpty());
+    QCOMPARE(env->prompts.messages().size(), 1);
+    QVERIFY(env->prompts.messages()[0].contains(QStringLiteral("\"MainWidth\"")));
     QCOMPARE(form.size(), QSize(696, 300));
     QCOMPARE(config("Screen", "MainWidth"), QStringLiteral("wide")); // nothing written over
 }
@@ -794,10 +793,12 @@ void TestMainForm::editorSettingNotANumber()
     auto form = started();
     setConfig("Appearance", "FontSize", "big");
     form->commands().action(Cmd::BtnNew)->trigger();
-    QCOMPARE(reports.size(), 1);
-    QCOMPARE(reports[0].exceptionLine, QStringLiteral("Exception:\tEConvertError"));
-    QCOMPARE(form->PageControl1->count(), 0);
-    QCOMPARE(form->UntitledCounter, 1);
+    // The default size, and one warning naming the value; no error report.
+    QVERIFY(reports.isEmpty());
+    QCOMPARE(form->PageControl1->count(), 1);
+    QCOMPARE(form->activeEditor()->fontSize(), 10);
+    QCOMPARE(env->prompts.messages().size(), 1);
+    QVERIFY(env->prompts.messages()[0].contains(QStringLiteral("\"FontSize\"")));
 }
 
 void TestMainForm::fontNotInstalled()

@@ -7,6 +7,8 @@
 #include "platform/Error.h"
 #include "preview/DocumentPreview.h"
 
+#include <utility>
+
 class TestAutomationObject : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -21,7 +23,9 @@ private Q_SLOTS:
     void templateOverwriteAsked();
     void templatesFolderCannotBeMade();
     void saveAsKeepsTheChangedMark();
+    void openFileReplacesTheActiveText_data();
     void openFileReplacesTheActiveText();
+    void dialogMethodsBusyWhileOneAsks();
     void openFileAlreadyOpen();
     void openFileWithDialog();
     void focusWithoutPreview();
@@ -169,13 +173,29 @@ void TestAutomationObject::saveAsKeepsTheChangedMark()
     QVERIFY(document()->isClean());
 }
 
+void TestAutomationObject::openFileReplacesTheActiveText_data()
+{
+    QTest::addColumn<bool>("unsaved");
+    QTest::newRow("unchanged document: replaced") << false;
+    QTest::newRow("unsaved text: a tab of its own") << true;
+}
+
 void TestAutomationObject::openFileReplacesTheActiveText()
 {
-    document()->editor()->ReplaceSelection(QStringLiteral("old text"));
+    QFETCH(bool, unsaved);
+    DocumentTab* before = document();
+    if (unsaved)
+        before->editor()->ReplaceSelection(QStringLiteral("old text"));
     const QString file = m_env->writeFile(QStringLiteral("site/in.html"), "<P>in</P>");
     const int tabs = m_form->PageControl1->count();
     call(QStringLiteral("DOC_OpenFile"), {file, QStringLiteral("false")});
-    QCOMPARE(m_form->PageControl1->count(), tabs);
+    QCOMPARE(m_form->PageControl1->count(), tabs + (unsaved ? 1 : 0));
+    QCOMPARE(document() == before, !unsaved);
+    if (unsaved) {
+        QCOMPARE(before->editor()->Lines().text(), QStringLiteral("old text"));
+        QVERIFY(!before->isClean());
+    }
+    QVERIFY(m_env->prompts.asked.isEmpty());
     QCOMPARE(document()->editor()->Lines().text(), QStringLiteral("<P>in</P>"));
     QVERIFY(document()->isClean());
     QVERIFY(!document()->editor()->Modified());
@@ -195,6 +215,77 @@ void TestAutomationObject::openFileAlreadyOpen()
              QStringList{QStringLiteral("This document is already open, revert to currently open document?")});
     QVERIFY(m_form->PageControl1->currentIndex() != other);
     QCOMPARE(m_form->PageControl1->tabText(m_form->PageControl1->currentIndex()), file);
+}
+
+namespace {
+
+// Runs `during` inside the first question or file dialog, as a call from
+// another client would run in the dialog's event loop.
+class NestingPrompts : public ScriptedPrompts {
+public:
+    std::function<void()> during;
+    Button message(Kind kind, const QString& text, Buttons buttons) override
+    {
+        nest();
+        return ScriptedPrompts::message(kind, text, buttons);
+    }
+    QString saveFile(const QString& caption, const QString& dir, const QString& filter,
+                     const QString& suggested) override
+    {
+        nest();
+        return ScriptedPrompts::saveFile(caption, dir, filter, suggested);
+    }
+
+private:
+    void nest()
+    {
+        if (const auto f = std::exchange(during, {}))
+            f();
+    }
+};
+
+} // namespace
+
+void TestAutomationObject::dialogMethodsBusyWhileOneAsks()
+{
+    NestingPrompts prompts;
+    platform::Prompts::install(&prompts);
+    const QString file = m_env->writeFile(QStringLiteral("open.html"), "first");
+    call(QStringLiteral("DOC_OpenFile"), {file, QStringLiteral("False")});
+
+    QStringList nested;
+    const auto attempt = [&](const QString& name, const QVariantList& arguments) {
+        try {
+            call(name, arguments);
+            nested << name + QStringLiteral(": done");
+        } catch (const platform::Error& e) {
+            nested << name + QStringLiteral(": ") + e.className();
+        }
+    };
+    prompts.during = [&] {
+        attempt(QStringLiteral("DOC_OpenFile"), {file, QStringLiteral("False")});
+        attempt(QStringLiteral("DOC_SaveAsDocument"), {QString()});
+        attempt(QStringLiteral("DOC_SaveDocument"), {QString()});
+        attempt(QStringLiteral("DOC_SaveAsTemplate"), {QStringLiteral("t")});
+        attempt(QStringLiteral("TXT_GetSelectionLength"), {});
+    };
+    // The "already open" question is the dialog other calls meet.
+    prompts.answer(int(platform::Prompts::No));
+    m_form->CreateNewTab(true);
+    call(QStringLiteral("DOC_OpenFile"), {file, QStringLiteral("False")});
+    QCOMPARE(nested, (QStringList{"DOC_OpenFile: Busy", "DOC_SaveAsDocument: Busy", "DOC_SaveDocument: Busy",
+                                  "DOC_SaveAsTemplate: Busy", "TXT_GetSelectionLength: done"}));
+    QCOMPARE(prompts.messages().size(), 1);
+
+    // Once the dialog is answered, the next call asks again; also after a
+    // method that failed.
+    m_form->TemplatesDir = QStringLiteral("/proc/no/templates");
+    QVERIFY_THROWS_EXCEPTION(platform::FileError, call(QStringLiteral("DOC_SaveAsTemplate"), {QStringLiteral("t")}));
+    prompts.answer(int(platform::Prompts::Yes));
+    call(QStringLiteral("DOC_OpenFile"), {file, QStringLiteral("False")});
+    QCOMPARE(prompts.messages().last(),
+             QStringLiteral("This document is already open, revert to currently open document?"));
+    platform::Prompts::install(&m_env->prompts);
 }
 
 void TestAutomationObject::openFileWithDialog()

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 #include <QDBusMessage>
 
@@ -20,6 +21,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void layoutInTwips();
     void versionShownTwiceWithoutAppending();
+    void closingEndsTheClient_data();
+    void closingEndsTheClient();
     void noEditorToReach();
 
 private:
@@ -82,6 +85,41 @@ void TestNettleby::versionShownTwiceWithoutAppending()
     window.Command2->click();
     QVERIFY(window.isHidden());
     QVERIFY(failures.isEmpty());
+    const QDBusMessage call = m_bus->call(Service, path, Service, QStringLiteral("SE_GetVersion"));
+    QCOMPARE(call.errorName(), QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"));
+    QVERIFY(m_bus->ownerPid(Service) != 0);
+}
+
+void TestNettleby::closingEndsTheClient_data()
+{
+    QTest::addColumn<bool>("exitButton");
+    QTest::newRow("E&xit") << true;
+    QTest::newRow("the window's close button") << false;
+}
+
+void TestNettleby::closingEndsTheClient()
+{
+    QFETCH(bool, exitButton);
+    // The client's whole run, as its main() does it: the event loop must end.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(20000);
+    QString path;
+    const int code = runNettleby(m_bus->connection(), [&](TNettleby& window) {
+        path = window.automationObject().path();
+        window.setFailureHandler([](const QString& message) { qWarning() << message; });
+        QTimer::singleShot(0, &window, [&window, exitButton] {
+            if (exitButton)
+                window.Command2->click();
+            else
+                window.close();
+        });
+    });
+    QCOMPARE(code, 0);
+    QVERIFY(watchdog.isActive());
+    QVERIFY(!path.isEmpty());
+    // The object went with it; the editor, started by hand, runs on.
     const QDBusMessage call = m_bus->call(Service, path, Service, QStringLiteral("SE_GetVersion"));
     QCOMPARE(call.errorName(), QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"));
     QVERIFY(m_bus->ownerPid(Service) != 0);

@@ -92,6 +92,7 @@ private Q_SLOTS:
 
     void correctionsAndSummary();
     void stopKeepsEarlierLines();
+    void wordsWithCharacterReferences();
     void engineFailures_data();
     void engineFailures();
     void emptyDocument();
@@ -177,6 +178,33 @@ void TestSpellCheck::stopKeepsEarlierLines()
              QStringLiteral("line right\nline right\nline right\nline right\nline wrngf wrngg\n"
                             "line wrngg\nline wrngh\nline wrngi\nline wrngj\nline wrngk"));
     QCOMPARE(env->prompts.asked.size(), 0); // a stop shows no summary
+}
+
+void TestSpellCheck::wordsWithCharacterReferences()
+{
+    // As the Special Characters palette writes them.
+    memo->Lines().setText(QStringLiteral("<P>caf&eacute; na&iuml;ve r&eacute;sum&eacute; caf&eacute;</P>\n"
+                                         "vis-&agrave;-vis cr&#232;me"));
+    FakeEngine engine;
+    engine.known = {"vis", "crème"};
+    engine.offered = {{"café", {"cafés"}}};
+    ScriptedDecider decider;
+    decider.script = {
+        {Action::ChangeAll, "cafés"}, // both uses, each in its own form
+        {Action::Add, {}},            // "naïve" as it reads
+        {Action::Change, "resumé"},   // a letter the word did not write as a reference
+        {Action::Ignore, {}},         // "à"
+    };
+    const SpellRun run = checkSpelling(*memo, engine, decider);
+    QCOMPARE(decider.askedWords(), (QStringList{"café", "naïve", "résumé", "à"}));
+    QCOMPARE(decider.asked.first().suggestions, QStringList{"cafés"});
+    QCOMPARE(decider.asked.at(1).start, 16);
+    QCOMPARE(decider.asked.at(1).length, 10); // "na&iuml;ve" as the line holds it
+    QCOMPARE(engine.added, QStringList{"naïve"});
+    QCOMPARE(memo->Lines().text(), QStringLiteral("<P>caf&eacute;s na&iuml;ve resum&eacute; caf&eacute;s</P>\n"
+                                                  "vis-&agrave;-vis cr&#232;me"));
+    QVERIFY(run.completed);
+    QCOMPARE(run.wordsChanged, 3);
 }
 
 void TestSpellCheck::engineFailures_data()
@@ -322,7 +350,7 @@ void TestSpellCheck::userDictionaryKept()
 void TestSpellCheck::dialogAnswers()
 {
     TSpellDialog dialog;
-    const SpellQuery query{"helo", "Say helo there", 4, {"hello", "halo"}};
+    const SpellQuery query{"helo", "Say helo there", 4, 4, {"hello", "halo"}};
     dialog.present(query);
     QCOMPARE(dialog.wordEdit()->text(), QStringLiteral("helo"));
     QCOMPARE(dialog.contextView()->toPlainText(), QStringLiteral("Say helo there"));

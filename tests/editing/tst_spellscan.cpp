@@ -12,7 +12,7 @@ QStringList wordsOf(const QStringList& lines)
     SpellScanState state;
     for (const QString& line : lines)
         for (const SpellWord& w : spellWords(line, state))
-            words << line.mid(w.start, w.length);
+            words << w.text;
     return words;
 }
 
@@ -24,6 +24,8 @@ private Q_SLOTS:
     void words_data();
     void words();
     void offsetsInLine();
+    void correctionInSourceForm_data();
+    void correctionInSourceForm();
 };
 
 void TestSpellScan::words_data()
@@ -42,9 +44,22 @@ void TestSpellScan::words_data()
         << QStringList{"Before", "after"};
     QTest::newRow("attribute value across lines")
         << QStringList{"<A TITLE=\"first", "secnd > third\">shown</A>"} << QStringList{"shown"};
-    QTest::newRow("entities")
-        << QStringList{"caf&eacute; &amp; fish&#39;s &#x2014; &nbsp;done &bogus"}
-        << QStringList{"caf", "fish", "s", "done"};
+    QTest::newRow("references that are no letters separate words")
+        << QStringList{"fish &amp; chips&#x2014;and&nbsp;done &bogus; ab&zork;cd"}
+        << QStringList{"fish", "chips", "and", "done", "ab", "cd"};
+    QTest::newRow("named letters are part of their word")
+        << QStringList{"caf&eacute; na&iuml;ve &Uuml;ber &AElig;sir &oelig;uvre &Omega;mega"}
+        << QStringList{"caf\u00e9", "na\u00efve", "\u00dcber", "\u00c6sir", "\u0153uvre", "\u03a9mega"};
+    QTest::newRow("numeric letters") << QStringList{"na&#239;ve caf&#xE9; &#X00e0;"}
+                                     << QStringList{"na\u00efve", "caf\u00e9", "\u00e0"};
+    QTest::newRow("apostrophe references between letters")
+        << QStringList{"fish&#39;s don&rsquo;t it&apos;s dogs&#39; rock&#146;n"}
+        << QStringList{"fish's", "don\u2019t", "it's", "dogs", "rock\u2019n"};
+    QTest::newRow("names compare with case") << QStringList{"caf&Eacute; caf&EACUTE;"}
+                                             << QStringList{"caf\u00c9", "caf"};
+    QTest::newRow("reference without semicolon separates") << QStringList{"caf&eacute s"}
+                                                           << QStringList{"caf", "s"};
+    QTest::newRow("digit reference makes a digit word") << QStringList{"mp&#51; ok"} << QStringList{"ok"};
     QTest::newRow("plain ampersand and less-than")
         << QStringList{"Tom & Jerry: 3 < 4 and a<b"} << QStringList{"Tom", "Jerry", "and", "a"};
     QTest::newRow("comment across lines")
@@ -82,8 +97,43 @@ void TestSpellScan::offsetsInLine()
 {
     SpellScanState state;
     const QString line = QStringLiteral("<B>Big</B> cat");
-    QCOMPARE(spellWords(line, state), (QList<SpellWord>{{3, 3}, {11, 3}}));
+    QCOMPARE(spellWords(line, state), (QList<SpellWord>{{3, 3, "Big"}, {11, 3, "cat"}}));
     QCOMPARE(state.mode, SpellScanState::Mode::Text);
+    const QString accented = QStringLiteral("x caf&eacute;! y");
+    QCOMPARE(spellWords(accented, state), (QList<SpellWord>{{0, 1, "x"}, {2, 11, "caf\u00e9"}, {15, 1, "y"}}));
+}
+
+void TestSpellScan::correctionInSourceForm_data()
+{
+    QTest::addColumn<QString>("correction");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain word stays plain") << "caf\u00e9s" << "cafe" << "caf\u00e9s";
+    QTest::newRow("same letter, same reference") << "caf\u00e9s" << "caf&eacute;" << "caf&eacute;s";
+    QTest::newRow("other letter named alike") << "cr\u00e9me" << "cr&egrave;me" << "cr&eacute;me";
+    QTest::newRow("numeric kept numeric") << "na\u00eff" << "na&#239;ve" << "na&#239;f";
+    QTest::newRow("other letter in decimal") << "\u00fc\u00ef" << "na&#239;ve" << "&#252;&#239;";
+    QTest::newRow("other letter in hex") << "\u00fc\u00ef" << "na&#xEF;ve" << "&#xFC;&#xEF;";
+    QTest::newRow("named style, letter without a name") << "\u0101\u00e9" << "caf&eacute;" << "&#257;&eacute;";
+    QTest::newRow("ASCII stays plain") << "cafe" << "caf&eacute;" << "cafe";
+    QTest::newRow("apostrophe reference reused") << "can't" << "don&#39;t" << "can&#39;t";
+    QTest::newRow("apostrophe only: letters stay plain") << "d\u00e9j\u00e0's" << "it&#39;s" << "d\u00e9j\u00e0&#39;s";
+    QTest::newRow("beyond the basic plane") << "\U0001D400" << "&#233;" << "&#119808;";
+}
+
+void TestSpellScan::correctionInSourceForm()
+{
+    QFETCH(QString, correction);
+    QFETCH(QString, source);
+    QFETCH(QString, expected);
+    const QString written = spellingInSourceForm(correction, source);
+    QCOMPARE(written, expected);
+    // Read again, the page says what the user chose.
+    SpellScanState state;
+    QString read;
+    for (const SpellWord& w : spellWords(written, state))
+        read += w.text;
+    QCOMPARE(read, correction);
 }
 
 QTEST_GUILESS_MAIN(TestSpellScan)

@@ -19,6 +19,8 @@
 #include "support/TestEnvironment.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QTabBar>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QLabel>
@@ -65,6 +67,13 @@ ConfigureSources sources()
     s.spellDictionaryFiles = {QStringLiteral("SSCEAM.TLX"), QStringLiteral("SSCEBR.TLX")};
     s.mainDictionaryList = QStringLiteral("html.tlx,ssceam.tlx,ssceam2.clx");
     s.programTemplates = QStringLiteral("/opt/tavrel/Templates");
+    // The editors show "Second Font" for a font they do not have.
+    s.shownFont = [](const QString& name) {
+        return name.compare(QStringLiteral("Courier New"), Qt::CaseInsensitive) == 0
+                || name.compare(QStringLiteral("Second Font"), Qt::CaseInsensitive) == 0
+            ? name
+            : QStringLiteral("Second Font");
+    };
     return s;
 }
 
@@ -129,6 +138,8 @@ private Q_SLOTS:
     void editorSwitchesActOnDocuments();
     void openLastDocument();
     void switchesActOnTheWindow();
+    void okWithoutChangesKeepsTheLook();
+    void pageCaptionsShowWhole();
     void configureCommandOpensDialog();
 
 private:
@@ -241,6 +252,9 @@ void TestConfigure::emptyRegistryWritesDefaults()
     QCOMPARE(valueNames("Browsers"), QStringList{"DefaultBrowser"});
     QCOMPARE(valueNames("FileTypes"), (QStringList{"DefaultDoc", "DefaultBak"}));
     QCOMPARE(valueNames("AutoCorrect"), QStringList());
+    // Boxes shown on but never ticked by the user start nothing.
+    QVERIFY(!QFileInfo::exists(autostartFile()));
+    QCOMPARE(config(OpenLastDocumentSection, OpenLastDocumentValue), Missing);
 }
 
 void TestConfigure::storedValuesShownAndWritten_data()
@@ -271,8 +285,12 @@ void TestConfigure::storedValuesShownAndWritten_data()
                                                      << "AutoSave" << "0";
     QTest::newRow("tray off stored by start-up only") << "Editor" << "SysTray" << "False" << "" << "SysTray"
                                                       << "False";
-    QTest::newRow("unknown font: first of the list") << "Appearance" << "FontName" << "No Such Font" << "Appearance"
-                                                     << "FontName" << "Courier New";
+    QTest::newRow("unknown font: the one the editors show") << "Appearance" << "FontName" << "No Such Font"
+                                                            << "Appearance" << "FontName" << "Second Font";
+    QTest::newRow("font in another case: as listed") << "Appearance" << "FontName" << "second FONT" << "Appearance"
+                                                     << "FontName" << "Second Font";
+    QTest::newRow("size beyond the list kept") << "Appearance" << "FontSize" << "48" << "Appearance" << "FontSize"
+                                               << "48";
     QTest::newRow("font kept") << "Appearance" << "FontName" << "Second Font" << "Appearance" << "FontName"
                                << "Second Font";
     QTest::newRow("size kept") << "Appearance" << "FontSize" << "14" << "Appearance" << "FontSize" << "14";
@@ -302,17 +320,41 @@ void TestConfigure::numberThatIsNotANumber_data()
 {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("name");
-    QTest::newRow("tab size") << "Editor" << "Tab Size";
-    QTest::newRow("margin column") << "Editor" << "WordWrap Line Col";
-    QTest::newRow("recent entries") << "" << "RUFEntries";
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("written"); // by OK: the default the dialog showed
+    QTest::newRow("tab size") << "Editor" << "Tab Size" << "x" << "3";
+    QTest::newRow("margin column") << "Editor" << "WordWrap Line Col" << "abc" << "80";
+    QTest::newRow("recent entries") << "" << "RUFEntries" << "nine" << "9";
+    QTest::newRow("font size") << "Appearance" << "FontSize" << "ten" << "10";
+    QTest::newRow("font size below 1") << "Appearance" << "FontSize" << "0" << "10";
+    QTest::newRow("gutter width") << "Editor" << "Gutter Width" << "wide" << "";
+    QTest::newRow("auto-save minutes") << "Saving\\AutoSave" << "AutoSave Timer" << "1.5" << "10";
 }
 
 void TestConfigure::numberThatIsNotANumber()
 {
     QFETCH(QString, section);
     QFETCH(QString, name);
-    setConfig(section, name, QStringLiteral("abc"));
-    QVERIFY_THROWS_EXCEPTION(platform::ConvertError, TConfigureScr(nullptr, sources()));
+    QFETCH(QString, stored);
+    QFETCH(QString, written);
+    setConfig(section, name, stored);
+    setConfig("Saving\\AutoSave", "AutoSave", "True");
+    {
+        // The dialog opens on the default, so the user can repair the value.
+        TConfigureScr dialog(nullptr, sources());
+        const QStringList messages = env->prompts.messages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(QLatin1Char('"') + name + QLatin1Char('"'))
+                     && messages[0].contains(Registry::instance().hivePath(RegistryRoot::CurrentUser))
+                     && messages[0].contains(QLatin1Char('"') + stored + QLatin1Char('"')),
+                 qPrintable(messages[0]));
+        QCOMPARE(env->prompts.asked[0].kind, platform::Prompts::Kind::Warning);
+        dialog.OKBtnClick();
+    }
+    QCOMPARE(config(section, name), written);
+    // Once repaired nothing more is said.
+    TConfigureScr again(nullptr, sources());
+    QCOMPARE(env->prompts.messages().size(), 1);
 }
 
 void TestConfigure::enablingRules()
@@ -724,14 +766,26 @@ void TestConfigure::openLastDocument()
     const QString last = env->writeFile(QStringLiteral("pages/last.html"), "<P>last</P>\n");
     WriteSettingList(ConfigurationKey, QStringLiteral("RecentFiles"), 1, {last});
     setConfig("Startup", "Tabs", "NewDoc");
-    {
-        // Missing: the start stays as it was.
+    const auto confirm = [](const std::function<void(TConfigureScr&)>& change) {
+        TConfigureScr dialog(nullptr, sources());
+        change(dialog);
+        dialog.OKBtnClick();
+    };
+    for (int run = 0; run < 2; ++run) {
+        // Missing, then stored "True" by an OK that changed nothing: the start stays as it was.
         auto form = started();
         QCOMPARE(form->PageControl1->count(), 1);
         QCOMPARE(form->PageControl1->tabText(0), QStringLiteral("Untitled 1"));
         form->close();
+        confirm([](TConfigureScr&) {});
+        QCOMPARE(config("", "Open Last Doc"), QStringLiteral("True"));
     }
-    setConfig("", "Open Last Doc", "True");
+    // The user switches it off and on again.
+    confirm([](TConfigureScr& d) { d.OpenLastDocCheck->setChecked(false); });
+    confirm([](TConfigureScr& d) {
+        QVERIFY(!d.OpenLastDocCheck->isChecked());
+        d.OpenLastDocCheck->setChecked(true);
+    });
     auto form = started();
     QCOMPARE(form->PageControl1->count(), 1);
     QCOMPARE(form->PageControl1->tabText(0), last);
@@ -740,10 +794,12 @@ void TestConfigure::openLastDocument()
 
 void TestConfigure::switchesActOnTheWindow()
 {
+    setConfig("", "WinStartup", "False");
     auto form = started();
     QVERIFY(form->SaveDirsEnabled);
     {
         TConfigureScr dialog(form.get(), sources());
+        QVERIFY(!dialog.WinStartupCheck->isChecked());
         dialog.SaveDirsCheck->setChecked(false);
         dialog.AutoSaveCheck->setChecked(true);
         dialog.AutoSaveMinutes->setValue(5);
@@ -771,6 +827,56 @@ void TestConfigure::switchesActOnTheWindow()
     QVERIFY(!form->AutoSaveCounter->isActive());
     QVERIFY(!form->TrayIcon->isActive());
     QVERIFY(!QFileInfo::exists(autostartFile()));
+}
+
+void TestConfigure::okWithoutChangesKeepsTheLook()
+{
+    // A user's own login entry, with the box stored off: an OK that changes
+    // nothing leaves it alone.
+    setConfig("", "WinStartup", "False");
+    const QByteArray own = "[Desktop Entry]\nType=Application\nExec=my-own-start\n";
+    QDir().mkpath(QFileInfo(autostartFile()).absolutePath());
+    {
+        QFile f(autostartFile());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(own);
+    }
+    auto form = started();
+    form->CreateNewTab(true);
+    platform::TSyntaxMemo* memo = form->activeEditor();
+    const QString font = memo->fontName();
+    const int size = memo->fontSize();
+    QVERIFY(!font.isEmpty());
+    {
+        TConfigureScr dialog(form.get(), configureSources());
+        QCOMPARE(dialog.FontList->currentText(), font);
+        QCOMPARE(dialog.SizeList->currentText(), QString::number(size));
+        dialog.OKBtnClick();
+    }
+    QCOMPARE(memo->fontName(), font);
+    QCOMPARE(memo->fontSize(), size);
+    QCOMPARE(config("Appearance", "FontName"), font);
+    QCOMPARE(readFile(autostartFile()), own);
+    // A new document looks like the others.
+    form->CreateNewTab(true);
+    QCOMPARE(form->activeEditor()->fontName(), font);
+    QVERIFY(env->prompts.messages().isEmpty());
+}
+
+void TestConfigure::pageCaptionsShowWhole()
+{
+    TConfigureScr dialog(nullptr, sources());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTabBar* bar = dialog.PageControl1->tabBar();
+    QCOMPARE(bar->elideMode(), Qt::ElideNone);
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect tab = bar->tabRect(i);
+        QVERIFY2(bar->rect().contains(tab), qPrintable(bar->tabText(i)));
+        QVERIFY(tab.width() > bar->fontMetrics().horizontalAdvance(bar->tabText(i)));
+    }
+    QVERIFY(dialog.width() >= 468);
+    QCOMPARE(dialog.height(), 369);
 }
 
 void TestConfigure::configureCommandOpensDialog()

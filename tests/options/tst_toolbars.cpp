@@ -1,5 +1,7 @@
 // The toolbars' switches and positions, and the Customise dialog.
+#include "app/ExceptionHandler.h"
 #include "app/Extensions.h"
+#include "app/TCriticalError.h"
 #include "app/ProgramEntry.h"
 #include "app/TMainForm.h"
 #include "editing/BarePage.h"
@@ -69,6 +71,7 @@ private Q_SLOTS:
     void handWrittenRecordPlacesToolbar_data();
     void handWrittenRecordPlacesToolbar();
     void toolbarWithoutNameCannotBeSaved();
+    void recordWithBadNumberPassedOver();
 
     void customiseShowsSkeleton();
     void customiseOkRewritesBarePage();
@@ -240,6 +243,44 @@ void TestToolbars::toolbarWithoutNameCannotBeSaved()
     } catch (const platform::Error& e) {
         QCOMPARE(e.message(), QStringLiteral("Cannot save tool window's position because Name property is not set"));
     }
+}
+
+void TestToolbars::recordWithBadNumberPassedOver()
+{
+    QStringList reports;
+    setErrorPresenter([&](TCriticalError& report) { reports << report.windowTitle(); });
+    setRecordValue("EditorToolbar", "Rev", "3");
+    setRecordValue("EditorToolbar", "Visible", "yes");
+    setRecordValue("EditorToolbar", "DockedTo", "Dock972");
+    // A good record beside it still counts.
+    setRecordValue("ColourToolbar", "Rev", "3");
+    setRecordValue("ColourToolbar", "Visible", "1");
+    setRecordValue("ColourToolbar", "DockedTo", "Dock974");
+    setRecordValue("ColourToolbar", "DockRow", "0");
+    setRecordValue("ColourToolbar", "DockPos", "0");
+    {
+        auto form = started();
+        QCOMPARE(form->toolBarArea(form->toolbars().editor), Qt::TopToolBarArea);
+        QCOMPARE(form->toolBarArea(form->toolbars().colour), Qt::LeftToolBarArea);
+        form->close();
+    }
+    const QStringList messages = env->prompts.messages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(QStringLiteral("\"Visible\"")) && messages[0].contains(QStringLiteral("EditorToolbar"))
+                 && messages[0].contains(Registry::instance().hivePath(RegistryRoot::CurrentUser)),
+             qPrintable(messages[0]));
+    QVERIFY(reports.isEmpty());
+    // The layout as it was at exit is saved over the bad record.
+    QCOMPARE(recordValue("EditorToolbar", "Visible"), QStringLiteral("1"));
+    QCOMPARE(recordValue("EditorToolbar", "DockedTo"), QStringLiteral("Dock971"));
+    QCOMPARE(recordValue("ColourToolbar", "DockedTo"), QStringLiteral("Dock974"));
+    forgetReportedSettingProblems();
+    {
+        auto form = started();
+        form->close();
+    }
+    QCOMPARE(env->prompts.messages().size(), 1);
+    setErrorPresenter({});
 }
 
 void TestToolbars::customiseShowsSkeleton()
