@@ -2,6 +2,7 @@
 
 #include "platform/Paths.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 
 namespace platform {
@@ -25,6 +26,10 @@ WebView* createWebView(QWidget* parent, QString* error)
         // Never unloaded: views and the engine's threads live until exit.
         static QLibrary module;
         module.setFileName(webViewModulePath());
+        // The engine shares its OpenGL contexts with the widgets'. The program
+        // does not make the share context at start (it maps the whole OpenGL
+        // stack); the engine makes it when its library loads, before any view.
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         factory = reinterpret_cast<Factory>(module.resolve("tavrel_createWebView"));
         if (!factory) {
             if (error)
