@@ -233,10 +233,11 @@ void TestIcons::programIconEverywhere()
     QCOMPARE(shown, rendered(QIcon(installedProgramIcon()), 64));
 
     // Installed in hicolor, a theme lookup through the program's share/icons
-    // finds it too (the program itself reads the file, not the theme).
+    // (with the system's hicolor index beside it) finds it too; the program
+    // itself reads the file, not the theme.
     const QStringList oldPaths = QIcon::themeSearchPaths();
     const QString oldTheme = QIcon::themeName();
-    QIcon::setThemeSearchPaths({QCoreApplication::applicationDirPath() + "/../share/icons"});
+    QIcon::setThemeSearchPaths(QStringList(QCoreApplication::applicationDirPath() + "/../share/icons") + oldPaths);
     QIcon::setThemeName("hicolor");
     const QImage themed = rendered(QIcon::fromTheme("tavrel-edit"), 48);
     QIcon::setThemeName(oldTheme);
