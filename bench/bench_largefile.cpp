@@ -275,9 +275,9 @@ int main(int argc, char** argv)
             out() << label << ": never idle within the time-out\n";
             continue;
         }
-        report(label + QStringLiteral(": exec until idle, median of ") + QString::number(idle.size()),
+        report(label + QStringLiteral(": exec until idle, median"),
                {idle[idle.size() / 2]}, QStringLiteral("ms"));
-        report(label + QStringLiteral(": ran or waited to run until then"), {busy[busy.size() / 2]}, QStringLiteral("ms"));
+        report(label + QStringLiteral(": busy (ran or waited) until idle"), {busy[busy.size() / 2]}, QStringLiteral("ms"));
         report(label + QStringLiteral(": peak resident memory"), {peak[peak.size() / 2]}, QStringLiteral("MiB"));
     }
     return 0;
