@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 
@@ -12,6 +13,8 @@ namespace {
 
 // Installed by the set-up (scripts/packages.txt); complete for editor actions.
 constexpr const char* FallbackTheme = "breeze";
+// The names of the pictures drawn for the program, shipped in share/tavrel/icons.
+constexpr const char* OwnPicturePrefix = "tavrel-";
 
 // One picture per command. Standard freedesktop names where one fits; the
 // "tavrel-" pictures are drawn for the program and shipped in share/tavrel/icons.
@@ -92,6 +95,44 @@ constexpr IconRow IconTable[] = {
     {Cmd::FormsHidden, "tavrel-form-hidden"},
 };
 
+// A picture file read when it is first drawn or measured: making the icon for
+// a menu item that is never opened costs nothing.
+class FileOnFirstUseEngine final : public QIconEngine {
+public:
+    explicit FileOnFirstUseEngine(QString file) : m_file(std::move(file)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new FileOnFirstUseEngine(m_file); }
+    QString key() const override { return QStringLiteral("FileOnFirstUseEngine"); }
+    bool isNull() override { return m_file.isEmpty(); }
+
+private:
+    const QIcon& icon()
+    {
+        if (m_icon.isNull())
+            m_icon = QIcon(m_file);
+        return m_icon;
+    }
+
+    QString m_file;
+    QIcon m_icon;
+};
+
 QIcon colourIcon(const QString& code)
 {
     QPixmap pixmap(16, 16);
@@ -113,16 +154,26 @@ void setUpIconTheme()
         if (!paths.contains(dir))
             paths << dir;
     QIcon::setThemeSearchPaths(paths);
-    // Without a desktop theme, start from hicolor, which falls back to ours.
-    if (QIcon::themeName().isEmpty())
-        QIcon::setThemeName(QStringLiteral("hicolor"));
+    // Without a desktop theme, start from the fallback theme rather than from
+    // hicolor: Qt probes every one of hicolor's hundreds of folders, name by
+    // name, in each copy of it that has no valid icon-theme.cache (a user's
+    // ~/.local/share/icons/hicolor seldom has one), and the fallback theme
+    // has every name the table uses.
+    const QString desktopTheme = QIcon::themeName();
+    if (desktopTheme.isEmpty() || desktopTheme == QLatin1String("hicolor"))
+        QIcon::setThemeName(QString::fromLatin1(FallbackTheme));
     QIcon::setFallbackThemeName(QString::fromLatin1(FallbackTheme));
-    // The program's own pictures are found when no theme has the name.
-    QStringList fallbackPaths = QIcon::fallbackSearchPaths();
-    const QString own = platform::paths::sharedDataDir() + QStringLiteral("/icons");
-    if (!fallbackPaths.contains(own))
-        fallbackPaths.prepend(own);
-    QIcon::setFallbackSearchPaths(fallbackPaths);
+}
+
+QIcon pictureIcon(const QString& name)
+{
+    // The program's own pictures never go through the themes: a name no theme
+    // has would be looked for in all of them, and again for each of its
+    // shorter forms ("tavrel-form", "tavrel").
+    if (name.startsWith(QLatin1String(OwnPicturePrefix)))
+        return QIcon(new FileOnFirstUseEngine(platform::paths::sharedDataDir() + QStringLiteral("/icons/") + name
+                                              + QStringLiteral(".svg")));
+    return QIcon::fromTheme(name);
 }
 
 QString commandIconName(Cmd cmd)
@@ -135,8 +186,15 @@ QString commandIconName(Cmd cmd)
 
 void applyCommandIcons(MainCommands& commands)
 {
-    for (const IconRow& row : IconTable)
-        commands.action(row.cmd)->setIcon(QIcon::fromTheme(QString::fromLatin1(row.name)));
+    // Each picture is looked up and read once, however many commands share it.
+    QHash<QLatin1String, QIcon> icons;
+    for (const IconRow& row : IconTable) {
+        const QLatin1String name(row.name);
+        auto it = icons.constFind(name);
+        if (it == icons.constEnd())
+            it = icons.insert(name, pictureIcon(name));
+        commands.action(row.cmd)->setIcon(*it);
+    }
     for (int i = 0; i < 16; ++i)
         commands.action(static_cast<Cmd>(static_cast<int>(Cmd::Colour0) + i))->setIcon(colourIcon(colourCode(i)));
 }
@@ -149,5 +207,5 @@ void showMenuPictures(MainCommands& commands, bool on)
 
 QIcon programIcon()
 {
-    return QIcon(platform::paths::programIconFile());
+    return QIcon(new FileOnFirstUseEngine(platform::paths::programIconFile()));
 }

@@ -8,9 +8,12 @@
 class MainCommands;
 
 // Makes themed icons available on any desktop: the desktop's own theme first,
-// then the icon theme the set-up installs, then the pictures shipped with the
-// program. Called once at application start.
+// then the icon theme the set-up installs. Called once at application start.
 void setUpIconTheme();
+
+// The picture of an icon name: a "tavrel-" name is one of the program's own
+// pictures, read from its file; any other comes from the icon themes.
+QIcon pictureIcon(const QString& name);
 
 // The themed icon name of a command's picture; empty for a command without one.
 QString commandIconName(Cmd cmd);

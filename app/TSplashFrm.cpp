@@ -12,7 +12,7 @@
 TSplashFrm::TSplashFrm(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_label1(new QLabel(this)), m_label2(new QLabel(this)), m_status(new QLabel(this)),
-      m_progress(new QProgressBar(this))
+      m_progress(new QProgressBar(this)), m_icon(programIcon())
 {
     setObjectName(QStringLiteral("SplashFrm"));
     setFixedSize(328, 254);
@@ -73,5 +73,5 @@ void TSplashFrm::paintEvent(QPaintEvent*)
     painter.setPen(QColor(0x6f, 0x9c, 0xd6));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.drawLine(40, 130, width() - 40, 130);
-    programIcon().paint(&painter, QRect((width() - 48) / 2, 8, 48, 48));
+    m_icon.paint(&painter, QRect((width() - 48) / 2, 8, 48, 48));
 }

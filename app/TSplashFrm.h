@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QWidget>
 
 class QLabel;
@@ -34,4 +35,5 @@ private:
     QLabel* m_label2;
     QLabel* m_status;
     QProgressBar* m_progress;
+    QIcon m_icon; // read once, not at every repaint of a start-up step
 };

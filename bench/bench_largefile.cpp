@@ -2,13 +2,16 @@
 // 1, 10 and 50 MB of generated HTML (each in a fresh process, so the peak
 // memory of one size does not hide in another's), a key typed at the end of
 // 50 MB, moving the selection deep into it, saving it, and the same
-// operations on a minified page whose megabytes stand on one line.
+// operations on a minified page whose megabytes stand on one line; then the
+// whole program opening the 10 and 50 MB pages, from exec until it is idle,
+// with its peak memory (bench::timeStart).
 //
 //   bench_largefile            run everything
 //   bench_largefile FILE MODE  one child run (MODE: load, ops or longline)
 //
 // Verdicts go by processor time, which a busy machine does not inflate.
 #include "HtmlGenerator.h"
+#include "ProcessStart.h"
 #include "platform/TSyntaxMemo.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -249,5 +252,33 @@ int main(int argc, char** argv)
     minified.replace("\r\n", " ");
     minified.replace('\n', ' ');
     runChild(write(QStringLiteral("minified.html"), minified), QStringLiteral("longline"));
+
+    // What a user waits for: the program started on the page until it is idle
+    // (painted, coloured, the browser tab and command state settled).
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/tavrel");
+    for (int mb : {10, 50}) {
+        const QString path = dir.filePath(QStringLiteral("page%1.html").arg(mb));
+        QList<double> idle, busy, peak;
+        for (int run = 0; run < 3; ++run) {
+            const bench::StartRun r = bench::timeStart(program, {path});
+            if (r.idleSeconds < 0)
+                continue;
+            idle << r.idleSeconds * 1000;
+            busy << r.busySeconds * 1000;
+            peak << r.peakMiB;
+        }
+        std::sort(idle.begin(), idle.end());
+        std::sort(busy.begin(), busy.end());
+        std::sort(peak.begin(), peak.end());
+        const QString label = QString::number(mb) + QStringLiteral(" MB, the program");
+        if (idle.isEmpty()) {
+            out() << label << ": never idle within the time-out\n";
+            continue;
+        }
+        report(label + QStringLiteral(": exec until idle, median"),
+               {idle[idle.size() / 2]}, QStringLiteral("ms"));
+        report(label + QStringLiteral(": busy (ran or waited) until idle"), {busy[busy.size() / 2]}, QStringLiteral("ms"));
+        report(label + QStringLiteral(": peak resident memory"), {peak[peak.size() / 2]}, QStringLiteral("MiB"));
+    }
     return 0;
 }

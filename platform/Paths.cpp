@@ -46,7 +46,7 @@ QString programIconFile()
 
 QStringList iconSearchPaths()
 {
-    QStringList paths{sharedIconsDir(), dataHome() + QStringLiteral("/icons"), QDir::homePath() + QStringLiteral("/.icons")};
+    QStringList paths{dataHome() + QStringLiteral("/icons"), QDir::homePath() + QStringLiteral("/.icons")};
     QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
     if (dirs.isEmpty())
         dirs = QStringLiteral("/usr/local/share:/usr/share");

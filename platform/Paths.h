@@ -12,8 +12,11 @@ QString programFolder();
 QString sharedDataDir();
 // Icon themes shipped with the program (share/icons beside bin/, holding its hicolor icon).
 QString sharedIconsDir();
-// Where icon themes live: the program's own, the user's, then $XDG_DATA_DIRS
-// (default /usr/local/share and /usr/share), each followed by /icons.
+// Where icon themes live: the user's, then $XDG_DATA_DIRS (default
+// /usr/local/share and /usr/share), each followed by /icons. The program's own
+// share/icons is not among them: it holds only the program's icon, which is
+// read from its file, and a theme folder without an icon-theme.cache costs a
+// probe of each of the theme's folders for every name looked up.
 QStringList iconSearchPaths();
 // The program's own icon, installed in the hicolor theme.
 QString programIconFile();

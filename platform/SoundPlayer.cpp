@@ -1,27 +1,38 @@
 #include "platform/SoundPlayer.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QUrl>
+#include "platform/Paths.h"
+
+#include <QLibrary>
 
 namespace platform {
 
+namespace {
+using Play = void (*)(const QString&, QObject*);
+}
+
+QString soundModulePath()
+{
+    const QString given = qEnvironmentVariable("TAVREL_SOUND_MODULE");
+    if (!given.isEmpty())
+        return given;
+    return paths::programFolder() + QStringLiteral("/../lib/tavrel/libtavrel_sound.so");
+}
+
 void playSoundFile(const QString& path, QObject* owner)
 {
-    if (QMediaDevices::audioOutputs().isEmpty())
-        return;
-    auto* player = new QMediaPlayer(owner);
-    auto* output = new QAudioOutput(player);
-    player->setAudioOutput(output);
-    QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player, [player](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
-            player->deleteLater();
-    });
-    QObject::connect(player, &QMediaPlayer::errorOccurred, player, [player] { player->deleteLater(); });
-    player->setSource(QUrl::fromLocalFile(path));
-    player->play();
+    static Play play = nullptr;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        // Never unloaded: players and the sound back end's threads live until exit.
+        static QLibrary module;
+        module.setFileName(soundModulePath());
+        play = reinterpret_cast<Play>(module.resolve("tavrel_playSoundFile"));
+        if (!play)
+            qWarning("No sounds: %s", qPrintable(module.errorString()));
+    }
+    if (play)
+        play(path, owner);
 }
 
 } // namespace platform

@@ -9,9 +9,8 @@ int main(int argc, char* argv[])
     // Registering or unregistering the automation server ends at once, without a window.
     if (const auto code = runRegistrationSwitch(argc, argv))
         return *code;
-    // The browser preview's web engine shares OpenGL contexts; this must be set
-    // before the application object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No OpenGL share context at start: it loads the whole OpenGL stack. The web
+    // view's module makes it when the browser tab is first shown.
     TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tavrel"));
     QStringList arguments = app.arguments();

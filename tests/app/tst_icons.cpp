@@ -1,5 +1,6 @@
 // Pictures of the toolbar buttons and menu items, and the program's own icon.
 #include "app/Commands.h"
+#include "app/Icons.h"
 #include "app/MainCommands.h"
 #include "app/TAboutBox.h"
 #include "app/TApplication.h"
@@ -205,9 +206,9 @@ void TestIcons::desktopThemeComesFirst()
     const QString oldTheme = QIcon::themeName();
     QIcon::setThemeSearchPaths(QStringList(dir.path()) + oldPaths);
     QIcon::setThemeName("Desktop");
-    const QImage desktopCut = rendered(QIcon::fromTheme("edit-cut"), 16);
-    const QIcon spell = QIcon::fromTheme("tools-check-spelling");
-    const QIcon validate = QIcon::fromTheme("tavrel-validate");
+    const QImage desktopCut = rendered(pictureIcon("edit-cut"), 16);
+    const QIcon spell = pictureIcon("tools-check-spelling");
+    const QIcon validate = pictureIcon("tavrel-validate");
     QIcon::setThemeName(oldTheme);
     QIcon::setThemeSearchPaths(oldPaths);
 
@@ -234,8 +235,17 @@ void TestIcons::programIconEverywhere()
     const QImage shown = picture->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(shown, rendered(QIcon(installedProgramIcon()), 64));
 
-    // The theme lookup finds it too, installed in hicolor.
-    QCOMPARE(rendered(QIcon::fromTheme("tavrel-edit"), 48), expected);
+    // Installed in hicolor, a theme lookup through the program's share/icons
+    // (with the system's hicolor index beside it) finds it too; the program
+    // itself reads the file, not the theme.
+    const QStringList oldPaths = QIcon::themeSearchPaths();
+    const QString oldTheme = QIcon::themeName();
+    QIcon::setThemeSearchPaths(QStringList(QCoreApplication::applicationDirPath() + "/../share/icons") + oldPaths);
+    QIcon::setThemeName("hicolor");
+    const QImage themed = rendered(QIcon::fromTheme("tavrel-edit"), 48);
+    QIcon::setThemeName(oldTheme);
+    QIcon::setThemeSearchPaths(oldPaths);
+    QCOMPARE(themed, expected);
 }
 
 void TestIcons::desktopEntryIcon()
