@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <optional>
+#include <QProcessEnvironment>
 
 namespace bench {
 

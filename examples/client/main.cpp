@@ -1,6 +1,7 @@
 #include "TNettleby.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 
 int main(int argc, char* argv[])
 {

@@ -37,6 +37,8 @@
 #include <QSpinBox>
 #include <QTableWidgetItem>
 #include <QToolButton>
+#include <QHeaderView>
+#include <QTabBar>
 
 using platform::TSyntaxMemo;
 
