@@ -12,6 +12,8 @@
 #include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,9 +36,48 @@ QString copyName(int id)
 struct Listed {
     int id;
     QString caption;
+    platform::TextEncoding encoding = platform::TextEncoding::Utf8;
+    platform::LineBreak lineBreak = platform::LineBreak::LF;
 };
 
-// The index: one line per document, its number, a tab and its caption.
+// The names the index gives the document's encoding and line break.
+const std::pair<platform::TextEncoding, QLatin1StringView> encodingNames[] = {
+    {platform::TextEncoding::Utf8, QLatin1StringView("utf-8")},
+    {platform::TextEncoding::Utf8Bom, QLatin1StringView("utf-8-bom")},
+    {platform::TextEncoding::Utf16LE, QLatin1StringView("utf-16le")},
+    {platform::TextEncoding::Utf16BE, QLatin1StringView("utf-16be")},
+    {platform::TextEncoding::Windows1252, QLatin1StringView("windows-1252")},
+};
+const std::pair<platform::LineBreak, QLatin1StringView> lineBreakNames[] = {
+    {platform::LineBreak::LF, QLatin1StringView("lf")},
+    {platform::LineBreak::CRLF, QLatin1StringView("crlf")},
+    {platform::LineBreak::CR, QLatin1StringView("cr")},
+};
+
+template <typename T, std::size_t N>
+QLatin1StringView nameOf(const std::pair<T, QLatin1StringView> (&names)[N], T value)
+{
+    for (const auto& [v, name] : names)
+        if (v == value)
+            return name;
+    return names[0].second;
+}
+
+template <typename T, std::size_t N>
+bool valueOf(const std::pair<T, QLatin1StringView> (&names)[N], QStringView name, T& value)
+{
+    for (const auto& [v, n] : names) {
+        if (name == n) {
+            value = v;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The index: one line per document: its number, its encoding, its line break
+// and its caption, separated by tabs (the caption may hold tabs itself). A
+// line of an older index holds the number and the caption only.
 QList<Listed> readIndex(const QString& path)
 {
     QFile file(path);
@@ -49,8 +90,14 @@ QList<Listed> readIndex(const QString& path)
         const int tab = line.indexOf(QLatin1Char('\t'));
         bool ok = false;
         const int id = line.left(tab).toInt(&ok);
-        if (tab > 0 && ok)
-            listed.append({id, line.mid(tab + 1)});
+        if (tab <= 0 || !ok)
+            continue;
+        Listed l{id, line.mid(tab + 1)};
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() >= 4 && valueOf(encodingNames, fields.at(1), l.encoding)
+            && valueOf(lineBreakNames, fields.at(2), l.lineBreak))
+            l.caption = fields.mid(3).join(QLatin1Char('\t'));
+        listed.append(l);
     }
     return listed;
 }
@@ -59,7 +106,8 @@ QByteArray indexText(const QList<Listed>& listed)
 {
     QByteArray out;
     for (const Listed& l : listed)
-        out += QByteArray::number(l.id) + '\t' + l.caption.toUtf8() + '\n';
+        out += QByteArray::number(l.id) + '\t' + nameOf(encodingNames, l.encoding).toString().toLatin1() + '\t'
+            + nameOf(lineBreakNames, l.lineBreak).toString().toLatin1() + '\t' + l.caption.toUtf8() + '\n';
     return out;
 }
 
@@ -87,6 +135,17 @@ QString AutoSave::folder() const
     return platform::paths::userDataDir() + QStringLiteral("/autosave");
 }
 
+int autoSaveInterval(bool configureDialog, const QString& value)
+{
+    // The Configure dialog's field runs from 0 to 100 minutes; with the switch
+    // on, 0 would never save, so the least is one minute. A period stored in
+    // milliseconds keeps to the same most, and to a second at the least.
+    const qint64 number = platform::toInteger(value);
+    if (configureDialog)
+        return int(std::clamp<qint64>(number, 1, 100) * 60'000);
+    return int(std::clamp<qint64>(number, 1'000, 100 * 60'000));
+}
+
 void AutoSave::configureTimer()
 {
     QTimer* timer = m_form.AutoSaveCounter;
@@ -96,16 +155,17 @@ void AutoSave::configureTimer()
     int interval = 0;
     if (const auto stored = storedSetting(ConfigurationKey, section, QStringLiteral("AutoSave"))) {
         on = *stored == True;
-        interval = platform::toInteger(readConfig(section, QStringLiteral("AutoSave Timer"), QStringLiteral("10"))) * 60000;
+        if (on)
+            interval = autoSaveInterval(true, readConfig(section, QStringLiteral("AutoSave Timer"), QStringLiteral("10")));
     } else {
         on = ReadSetting(ConfigurationKey, QStringLiteral("Editor"), SettingKind::Boolean, QString(),
                          QStringLiteral("AutoSave"))
             == True;
         if (on)
-            interval = platform::toInteger(
-                readConfig(QStringLiteral("Editor"), QStringLiteral("AutoSaveTimer"), QStringLiteral("600000")));
+            interval = autoSaveInterval(
+                false, readConfig(QStringLiteral("Editor"), QStringLiteral("AutoSaveTimer"), QStringLiteral("600000")));
     }
-    if (on && interval > 0) {
+    if (on) {
         timer->setInterval(interval);
         timer->start();
     } else {
@@ -184,6 +244,13 @@ void AutoSave::tick()
             entry.changed = true;
             continue;
         }
+        const platform::TextEncoding encoding = doc->editor()->encoding();
+        const platform::LineBreak lineBreak = doc->editor()->lineBreak();
+        if (entry.encoding != encoding || entry.lineBreak != lineBreak) {
+            entry.encoding = encoding;
+            entry.lineBreak = lineBreak;
+            indexChanged = indexChanged || entry.copied;
+        }
         if (entry.copied && !entry.changed) {
             if (entry.caption != caption) {
                 entry.caption = caption;
@@ -197,7 +264,13 @@ void AutoSave::tick()
         const QString copy = m_session + QLatin1Char('/') + copyName(entry.id);
         m_writer.start([this, copy, bytes = std::move(bytes)] {
             try {
-                platform::writeFileAtomically(copy, bytes);
+                // The text as UTF-8 after a byte order mark, so a U+FEFF that
+                // starts the text is read back as text.
+                platform::AtomicFile file(copy);
+                file.open();
+                file.write("\xEF\xBB\xBF");
+                file.write(bytes);
+                file.commit();
             } catch (const platform::Error& e) {
                 const QString message = e.message();
                 QMetaObject::invokeMethod(this, [this, message] { reportOnce(message); }, Qt::QueuedConnection);
@@ -220,7 +293,7 @@ void AutoSave::writeIndex()
     for (int i = 0; i < m_form.PageControl1->count(); ++i) {
         const auto it = m_entries.constFind(m_form.documentAt(i));
         if (it != m_entries.constEnd() && it->copied)
-            listed.append({it->id, it->caption});
+            listed.append({it->id, it->caption, it->encoding, it->lineBreak});
     }
     const QString path = m_session + QLatin1Char('/') + IndexName;
     const QByteArray bytes = indexText(listed);
@@ -300,6 +373,9 @@ void AutoSave::recover()
             DocumentTab* doc = m_form.activeDocument();
             try {
                 doc->editor()->Lines().loadFromFile(copy);
+                // Saved as the document was: its encoding and byte order mark, its line break.
+                doc->editor()->setEncoding(l.encoding);
+                doc->editor()->setLineBreak(l.lineBreak);
             } catch (const std::exception& e) {
                 m_form.CloseTab(m_form.PageControl1->indexOf(doc));
                 m_form.UntitledCounter = counter;
