@@ -3,6 +3,7 @@
 #include "app/DocumentFiles.h"
 #include "app/DocumentTab.h"
 #include "app/ExceptionHandler.h"
+#include "app/RecoveryIndex.h"
 #include "app/TMainForm.h"
 #include "platform/AtomicFile.h"
 #include "platform/Error.h"
@@ -33,82 +34,18 @@ QString copyName(int id)
     return QString::number(id) + QStringLiteral(".sav");
 }
 
-struct Listed {
-    int id;
-    QString caption;
-    platform::TextEncoding encoding = platform::TextEncoding::Utf8;
-    platform::LineBreak lineBreak = platform::LineBreak::LF;
-};
-
-// The names the index gives the document's encoding and line break.
-const std::pair<platform::TextEncoding, QLatin1StringView> encodingNames[] = {
-    {platform::TextEncoding::Utf8, QLatin1StringView("utf-8")},
-    {platform::TextEncoding::Utf8Bom, QLatin1StringView("utf-8-bom")},
-    {platform::TextEncoding::Utf16LE, QLatin1StringView("utf-16le")},
-    {platform::TextEncoding::Utf16BE, QLatin1StringView("utf-16be")},
-    {platform::TextEncoding::Windows1252, QLatin1StringView("windows-1252")},
-};
-const std::pair<platform::LineBreak, QLatin1StringView> lineBreakNames[] = {
-    {platform::LineBreak::LF, QLatin1StringView("lf")},
-    {platform::LineBreak::CRLF, QLatin1StringView("crlf")},
-    {platform::LineBreak::CR, QLatin1StringView("cr")},
-};
-
-template <typename T, std::size_t N>
-QLatin1StringView nameOf(const std::pair<T, QLatin1StringView> (&names)[N], T value)
-{
-    for (const auto& [v, name] : names)
-        if (v == value)
-            return name;
-    return names[0].second;
-}
-
-template <typename T, std::size_t N>
-bool valueOf(const std::pair<T, QLatin1StringView> (&names)[N], QStringView name, T& value)
-{
-    for (const auto& [v, n] : names) {
-        if (name == n) {
-            value = v;
-            return true;
-        }
-    }
-    return false;
-}
-
-// The index: one line per document: its number, its encoding, its line break
-// and its caption, separated by tabs (the caption may hold tabs itself). A
-// line of an older index holds the number and the caption only.
-QList<Listed> readIndex(const QString& path)
+// The index: one line per document (see RecoveryIndex.h).
+QList<RecoveredDocument> readIndex(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw platform::FileError(
             QStringLiteral("Cannot read the recovery file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    QList<Listed> listed;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString& line : lines) {
-        const int tab = line.indexOf(QLatin1Char('\t'));
-        bool ok = false;
-        const int id = line.left(tab).toInt(&ok);
-        if (tab <= 0 || !ok)
-            continue;
-        Listed l{id, line.mid(tab + 1)};
-        const QStringList fields = line.split(QLatin1Char('\t'));
-        if (fields.size() >= 4 && valueOf(encodingNames, fields.at(1), l.encoding)
-            && valueOf(lineBreakNames, fields.at(2), l.lineBreak))
-            l.caption = fields.mid(3).join(QLatin1Char('\t'));
-        listed.append(l);
-    }
-    return listed;
-}
-
-QByteArray indexText(const QList<Listed>& listed)
-{
-    QByteArray out;
-    for (const Listed& l : listed)
-        out += QByteArray::number(l.id) + '\t' + nameOf(encodingNames, l.encoding).toString().toLatin1() + '\t'
-            + nameOf(lineBreakNames, l.lineBreak).toString().toLatin1() + '\t' + l.caption.toUtf8() + '\n';
-    return out;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw platform::FileError(
+            QStringLiteral("Cannot read the recovery file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    return parseRecoveryIndex(bytes);
 }
 
 } // namespace
@@ -289,14 +226,14 @@ void AutoSave::writeIndex()
 {
     if (m_session.isEmpty())
         return;
-    QList<Listed> listed;
+    QList<RecoveredDocument> listed;
     for (int i = 0; i < m_form.PageControl1->count(); ++i) {
         const auto it = m_entries.constFind(m_form.documentAt(i));
         if (it != m_entries.constEnd() && it->copied)
             listed.append({it->id, it->caption, it->encoding, it->lineBreak});
     }
     const QString path = m_session + QLatin1Char('/') + IndexName;
-    const QByteArray bytes = indexText(listed);
+    const QByteArray bytes = formatRecoveryIndex(listed);
     // Written after the copies it lists, by the same worker.
     m_writer.start([this, path, bytes] {
         try {
@@ -326,7 +263,7 @@ void AutoSave::recover()
     const QDir dir(folder());
     struct Found {
         QString session;
-        QList<Listed> listed;
+        QList<RecoveredDocument> listed;
     };
     QList<Found> found;
     for (const QString& name : dir.entryList({SessionPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -343,7 +280,7 @@ void AutoSave::recover()
         if (!QFileInfo::exists(index))
             continue;
         try {
-            const QList<Listed> listed = readIndex(index);
+            const QList<RecoveredDocument> listed = readIndex(index);
             if (!listed.isEmpty())
                 found.append({session, listed});
         } catch (const std::exception& e) {
@@ -365,8 +302,8 @@ void AutoSave::recover()
         return; // kept until this run ends normally
 
     for (const Found& f : found) {
-        QList<Listed> failed;
-        for (const Listed& l : f.listed) {
+        QList<RecoveredDocument> failed;
+        for (const RecoveredDocument& l : f.listed) {
             const QString copy = f.session + QLatin1Char('/') + copyName(l.id);
             const int counter = m_form.UntitledCounter;
             m_form.CreateNewTab(true);
@@ -398,7 +335,7 @@ void AutoSave::recover()
             // What could not be restored stays for the next start.
             m_claimed.removeAll(f.session);
             try {
-                platform::writeFileAtomically(f.session + QLatin1Char('/') + IndexName, indexText(failed));
+                platform::writeFileAtomically(f.session + QLatin1Char('/') + IndexName, formatRecoveryIndex(failed));
             } catch (const std::exception& e) {
                 handleException(&m_form, e);
             }

@@ -1,12 +1,15 @@
 // Safety copies of changed documents and their recovery after a crash.
 #include "FilesFixture.h"
 
+#include "app/RecoveryIndex.h"
 #include "app/TCriticalError.h"
 #include "app/ExceptionHandler.h"
 
 #include <QDirIterator>
 
 using platform::Prompts;
+
+Q_DECLARE_METATYPE(RecoveredDocument)
 
 namespace {
 
@@ -36,6 +39,8 @@ private Q_SLOTS:
         env.reset();
     }
 
+    void recoveryIndex_data();
+    void recoveryIndex();
     void timerSettings_data();
     void timerSettings();
     void recoveryAfterKill();
@@ -65,6 +70,39 @@ private:
     std::unique_ptr<TestEnvironment> env;
     QStringList reports;
 };
+
+void TestAutoSave::recoveryIndex_data()
+{
+    using E = platform::TextEncoding;
+    using B = platform::LineBreak;
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<RecoveredDocument>>("documents");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("current form") << QByteArray("4\tutf-16le\tcrlf\t/web/page.html\n")
+                                  << QList<RecoveredDocument>{{4, "/web/page.html", E::Utf16LE, B::CRLF}}
+                                  << QByteArray("4\tutf-16le\tcrlf\t/web/page.html\n");
+    QTest::newRow("older form") << QByteArray("7\tUntitled 4\n2\t/a\tb\n")
+                                << QList<RecoveredDocument>{{7, "Untitled 4", E::Utf8, B::LF}, {2, "/a\tb", E::Utf8, B::LF}}
+                                << QByteArray("7\tutf-8\tlf\tUntitled 4\n2\tutf-8\tlf\t/a\tb\n");
+    QTest::newRow("tabs, backslashes and breaks in a caption")
+        << QByteArray("1\twindows-1252\tcr\t/a\\\\b\\nc\td\n")
+        << QList<RecoveredDocument>{{1, "/a\\b\nc\td", E::Windows1252, B::CR}}
+        << QByteArray("1\twindows-1252\tcr\t/a\\\\b\\nc\td\n");
+    QTest::newRow("unknown names are part of an older caption")
+        << QByteArray("3\tutf-32\tlf\tx\n") << QList<RecoveredDocument>{{3, "utf-32\tlf\tx", E::Utf8, B::LF}}
+        << QByteArray("3\tutf-8\tlf\tutf-32\tlf\tx\n");
+    QTest::newRow("lines without a number") << QByteArray("x\tUntitled 1\n\tUntitled 2\nplain\n")
+                                            << QList<RecoveredDocument>{} << QByteArray();
+}
+
+void TestAutoSave::recoveryIndex()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QList<RecoveredDocument>, documents);
+    QFETCH(QByteArray, written);
+    QCOMPARE(parseRecoveryIndex(text), documents);
+    QCOMPARE(formatRecoveryIndex(documents), written);
+}
 
 void TestAutoSave::timerSettings_data()
 {
