@@ -257,10 +257,9 @@ bool FileCommands::saveDocument(DocumentTab* doc)
 {
     const QString caption = captionOf(m_form, doc);
     if (isUnsavedCaption(caption)) {
-        const QString name = askSaveName(doc);
-        if (name.isEmpty())
+        const QString full = askSaveName(doc);
+        if (full.isEmpty())
             return false;
-        const QString& full = name;
         writeDocument(doc, full, QString());
         if (m_form.SaveDirsEnabled)
             rememberFolder(full, true);
@@ -289,10 +288,9 @@ bool FileCommands::SaveAs()
     DocumentTab* doc = m_form.activeDocument();
     if (!doc)
         return false;
-    const QString name = askSaveName(doc);
-    if (name.isEmpty())
+    const QString full = askSaveName(doc);
+    if (full.isEmpty())
         return false;
-    const QString& full = name;
     writeDocument(doc, full, m_form.BackupEnabled ? QStringLiteral(".BAK") : QString());
     if (m_form.SaveDirsEnabled)
         rememberFolder(full, false);
@@ -314,10 +312,9 @@ void FileCommands::SaveAll()
                 Prompts::Yes | Prompts::No | Prompts::Cancel);
             if (answer != Prompts::Yes)
                 continue;
-            const QString name = askSaveName(doc);
-            if (name.isEmpty())
+            const QString full = askSaveName(doc);
+            if (full.isEmpty())
                 continue;
-            const QString& full = name;
             writeDocument(doc, full, backupExt);
             if (m_form.SaveDirsEnabled)
                 rememberFolder(full, false);

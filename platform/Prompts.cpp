@@ -171,7 +171,7 @@ QString withDefaultSuffix(const QString& name, const QString& suffix)
     const QString file = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
     if (file.isEmpty() || !QFileInfo(file).suffix().isEmpty())
         return name;
-    return name.endsWith(QLatin1Char('.')) ? name + suffix : name + QLatin1Char('.') + suffix;
+    return name.endsWith(QLatin1Char('.')) ? QString(name + suffix) : QString(name + QLatin1Char('.') + suffix);
 }
 
 QString replaceQuestion(const QString& path)

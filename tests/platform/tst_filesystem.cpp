@@ -116,7 +116,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        ::chmod((root + "/ro").constData(), 0755);
+        ::chmod(QByteArray(root + "/ro").constData(), 0755);
         dir.reset();
     }
 
@@ -200,13 +200,13 @@ void TestFileSystem::writesKeepTheFile()
     QByteArray written = file; // the name given to the writer
     mode_t mode = 0640;
     if (setup == "read-only folder") {
-        QCOMPARE(::mkdir((root + "/ro").constData(), 0755), 0);
+        QCOMPARE(::mkdir(QByteArray(root + "/ro").constData(), 0755), 0);
         file = written = root + "/ro/page.html";
         mode = 0666; // writable by the unprivileged user
     }
     put(file, "old text", mode);
     if (setup == "hard link")
-        QCOMPARE(::link(file.constData(), (root + "/other.html").constData()), 0);
+        QCOMPARE(::link(file.constData(), QByteArray(root + "/other.html").constData()), 0);
     if (setup == "symbolic link") {
         written = root + "/link.html";
         QCOMPARE(::symlink("page.html", written.constData()), 0);
@@ -217,7 +217,7 @@ void TestFileSystem::writesKeepTheFile()
         QCOMPARE(::chown(file.constData(), Nobody, Nobody), 0);
     }
     if (setup == "read-only folder")
-        QCOMPARE(::chmod((root + "/ro").constData(), 0555), 0);
+        QCOMPARE(::chmod(QByteArray(root + "/ro").constData(), 0555), 0);
     const struct stat before = lstatOf(file);
     {
         std::optional<Unprivileged> user;
@@ -260,12 +260,12 @@ void TestFileSystem::writeErrors()
 {
     QFETCH(QString, setup);
     QFETCH(QString, error);
-    QCOMPARE(::mkdir((root + "/ro").constData(), 0777), 0);
+    QCOMPARE(::mkdir(QByteArray(root + "/ro").constData(), 0777), 0);
     const QByteArray file = root + "/ro/page.html";
     if (setup != "new")
         put(file, "old text", setup == "read-only file" ? 0444 : 0666);
     if (setup != "read-only file")
-        QCOMPARE(::chmod((root + "/ro").constData(), 0555), 0);
+        QCOMPARE(::chmod(QByteArray(root + "/ro").constData(), 0555), 0);
     QString message;
     {
         Unprivileged user;
@@ -300,10 +300,10 @@ void TestFileSystem::notCommitted()
 void TestFileSystem::documentInReadOnlyFolder()
 {
     // A writable file in a folder the user cannot write, with a name that is not UTF-8.
-    QCOMPARE(::mkdir((root + "/ro").constData(), 0777), 0);
+    QCOMPARE(::mkdir(QByteArray(root + "/ro").constData(), 0777), 0);
     const QByteArray file = root + "/ro/caf\xe9.html";
     put(file, "caf\xe9 old", 0666);
-    QCOMPARE(::chmod((root + "/ro").constData(), 0555), 0);
+    QCOMPARE(::chmod(QByteArray(root + "/ro").constData(), 0555), 0);
     const QString name = platform::decodeFileName(file);
     platform::TSyntaxMemo memo;
     memo.Lines().loadFromFile(name);
@@ -330,7 +330,7 @@ void TestFileSystem::stampsTellVersions()
     QVERIFY(!(platform::fileStamp(name) == first));
     const platform::FileStamp second = platform::fileStamp(name);
     put(root + "/other", "three");
-    QCOMPARE(::rename((root + "/other").constData(), file.constData()), 0); // replaced: the inode tells
+    QCOMPARE(::rename(QByteArray(root + "/other").constData(), file.constData()), 0); // replaced: the inode tells
     QVERIFY(!(platform::fileStamp(name) == second));
 }
 
@@ -349,7 +349,7 @@ void TestFileSystem::saveDialogAsksAboutTheNameWritten()
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             dialog->selectFile(typed.value(dialogs++));
-            dialog->accept();
+            static_cast<QDialog*>(dialog)->accept(); // the dialog's own accept, as OK runs it
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             questions << box->text();
             box->button(questions.size() == 1 ? QMessageBox::No : QMessageBox::Yes)->click();
