@@ -3,6 +3,7 @@
 #include "app/DocumentFiles.h"
 #include "app/DocumentTab.h"
 #include "app/ExceptionHandler.h"
+#include "app/RecoveryIndex.h"
 #include "app/TMainForm.h"
 #include "platform/AtomicFile.h"
 #include "platform/Error.h"
@@ -12,6 +13,8 @@
 #include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,36 +34,18 @@ QString copyName(int id)
     return QString::number(id) + QStringLiteral(".sav");
 }
 
-struct Listed {
-    int id;
-    QString caption;
-};
-
-// The index: one line per document, its number, a tab and its caption.
-QList<Listed> readIndex(const QString& path)
+// The index: one line per document (see RecoveryIndex.h).
+QList<RecoveredDocument> readIndex(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw platform::FileError(
             QStringLiteral("Cannot read the recovery file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    QList<Listed> listed;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString& line : lines) {
-        const int tab = line.indexOf(QLatin1Char('\t'));
-        bool ok = false;
-        const int id = line.left(tab).toInt(&ok);
-        if (tab > 0 && ok)
-            listed.append({id, line.mid(tab + 1)});
-    }
-    return listed;
-}
-
-QByteArray indexText(const QList<Listed>& listed)
-{
-    QByteArray out;
-    for (const Listed& l : listed)
-        out += QByteArray::number(l.id) + '\t' + l.caption.toUtf8() + '\n';
-    return out;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw platform::FileError(
+            QStringLiteral("Cannot read the recovery file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    return parseRecoveryIndex(bytes);
 }
 
 } // namespace
@@ -87,6 +72,17 @@ QString AutoSave::folder() const
     return platform::paths::userDataDir() + QStringLiteral("/autosave");
 }
 
+int autoSaveInterval(bool configureDialog, const QString& value)
+{
+    // The Configure dialog's field runs from 0 to 100 minutes; with the switch
+    // on, 0 would never save, so the least is one minute. A period stored in
+    // milliseconds keeps to the same most, and to a second at the least.
+    const qint64 number = platform::toInteger(value);
+    if (configureDialog)
+        return int(std::clamp<qint64>(number, 1, 100) * 60'000);
+    return int(std::clamp<qint64>(number, 1'000, 100 * 60'000));
+}
+
 void AutoSave::configureTimer()
 {
     QTimer* timer = m_form.AutoSaveCounter;
@@ -96,15 +92,16 @@ void AutoSave::configureTimer()
     int interval = 0;
     if (const auto stored = storedSetting(ConfigurationKey, section, QStringLiteral("AutoSave"))) {
         on = *stored == True;
-        interval = readNumberSetting(NumberSettings::AutoSaveMinutes) * 60000;
+        if (on)
+            interval = autoSaveInterval(true, QString::number(readNumberSetting(NumberSettings::AutoSaveMinutes)));
     } else {
         on = ReadSetting(ConfigurationKey, QStringLiteral("Editor"), SettingKind::Boolean, QString(),
                          QStringLiteral("AutoSave"))
             == True;
         if (on)
-            interval = readNumberSetting(NumberSettings::AutoSaveMilliseconds);
+            interval = autoSaveInterval(false, QString::number(readNumberSetting(NumberSettings::AutoSaveMilliseconds)));
     }
-    if (on && interval > 0) {
+    if (on) {
         timer->setInterval(interval);
         timer->start();
     } else {
@@ -183,6 +180,13 @@ void AutoSave::tick()
             entry.changed = true;
             continue;
         }
+        const platform::TextEncoding encoding = doc->editor()->encoding();
+        const platform::LineBreak lineBreak = doc->editor()->lineBreak();
+        if (entry.encoding != encoding || entry.lineBreak != lineBreak) {
+            entry.encoding = encoding;
+            entry.lineBreak = lineBreak;
+            indexChanged = indexChanged || entry.copied;
+        }
         if (entry.copied && !entry.changed) {
             if (entry.caption != caption) {
                 entry.caption = caption;
@@ -196,7 +200,13 @@ void AutoSave::tick()
         const QString copy = m_session + QLatin1Char('/') + copyName(entry.id);
         m_writer.start([this, copy, bytes = std::move(bytes)] {
             try {
-                platform::writeFileAtomically(copy, bytes);
+                // The text as UTF-8 after a byte order mark, so a U+FEFF that
+                // starts the text is read back as text.
+                platform::AtomicFile file(copy);
+                file.open();
+                file.write("\xEF\xBB\xBF");
+                file.write(bytes);
+                file.commit();
             } catch (const platform::Error& e) {
                 const QString message = e.message();
                 QMetaObject::invokeMethod(this, [this, message] { reportOnce(message); }, Qt::QueuedConnection);
@@ -215,14 +225,14 @@ void AutoSave::writeIndex()
 {
     if (m_session.isEmpty())
         return;
-    QList<Listed> listed;
+    QList<RecoveredDocument> listed;
     for (int i = 0; i < m_form.PageControl1->count(); ++i) {
         const auto it = m_entries.constFind(m_form.documentAt(i));
         if (it != m_entries.constEnd() && it->copied)
-            listed.append({it->id, it->caption});
+            listed.append({it->id, it->caption, it->encoding, it->lineBreak});
     }
     const QString path = m_session + QLatin1Char('/') + IndexName;
-    const QByteArray bytes = indexText(listed);
+    const QByteArray bytes = formatRecoveryIndex(listed);
     // Written after the copies it lists, by the same worker.
     m_writer.start([this, path, bytes] {
         try {
@@ -252,7 +262,7 @@ void AutoSave::recover()
     const QDir dir(folder());
     struct Found {
         QString session;
-        QList<Listed> listed;
+        QList<RecoveredDocument> listed;
     };
     QList<Found> found;
     for (const QString& name : dir.entryList({SessionPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -269,7 +279,7 @@ void AutoSave::recover()
         if (!QFileInfo::exists(index))
             continue;
         try {
-            const QList<Listed> listed = readIndex(index);
+            const QList<RecoveredDocument> listed = readIndex(index);
             if (!listed.isEmpty())
                 found.append({session, listed});
         } catch (const std::exception& e) {
@@ -291,14 +301,17 @@ void AutoSave::recover()
         return; // kept until this run ends normally
 
     for (const Found& f : found) {
-        QList<Listed> failed;
-        for (const Listed& l : f.listed) {
+        QList<RecoveredDocument> failed;
+        for (const RecoveredDocument& l : f.listed) {
             const QString copy = f.session + QLatin1Char('/') + copyName(l.id);
             const int counter = m_form.UntitledCounter;
             m_form.CreateNewTab(true);
             DocumentTab* doc = m_form.activeDocument();
             try {
                 doc->editor()->Lines().loadFromFile(copy);
+                // Saved as the document was: its encoding and byte order mark, its line break.
+                doc->editor()->setEncoding(l.encoding);
+                doc->editor()->setLineBreak(l.lineBreak);
             } catch (const std::exception& e) {
                 m_form.CloseTab(m_form.PageControl1->indexOf(doc));
                 m_form.UntitledCounter = counter;
@@ -321,7 +334,7 @@ void AutoSave::recover()
             // What could not be restored stays for the next start.
             m_claimed.removeAll(f.session);
             try {
-                platform::writeFileAtomically(f.session + QLatin1Char('/') + IndexName, indexText(failed));
+                platform::writeFileAtomically(f.session + QLatin1Char('/') + IndexName, formatRecoveryIndex(failed));
             } catch (const std::exception& e) {
                 handleException(&m_form, e);
             }

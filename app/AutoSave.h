@@ -6,6 +6,8 @@
 #include <QString>
 #include <QThreadPool>
 
+#include "platform/TextCodec.h"
+
 #include <memory>
 
 class DocumentTab;
@@ -49,6 +51,8 @@ private:
         bool changed = true; // since its last copy
         bool copied = false;
         QString caption;
+        platform::TextEncoding encoding = platform::TextEncoding::Utf8;
+        platform::LineBreak lineBreak = platform::LineBreak::LF;
     };
 
     void track(DocumentTab* doc);
@@ -68,5 +72,10 @@ private:
     QThreadPool m_writer;
     bool m_reported = false;
 };
+
+// The timer's period in milliseconds from a stored value: minutes from the
+// Configure dialog (1 to 100), else milliseconds (a second to 100 minutes).
+// Raises ConvertError for text that is not a number.
+int autoSaveInterval(bool configureDialog, const QString& value);
 
 void installAutoSave(TMainForm& form);

@@ -1,7 +1,6 @@
 #include "app/CommandLine.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "platform/FileNames.h"
 
 bool startsMinimised(const QStringList& arguments)
 {
@@ -19,9 +18,7 @@ bool isAutomationSwitch(const QString& argument)
 
 QString longPathName(const QString& path)
 {
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    return platform::canonicalPath(path);
 }
 
 QStringList commandLineFiles(const QStringList& arguments)

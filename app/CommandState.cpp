@@ -52,7 +52,9 @@ CommandRefresh refreshCommandState(const CommandStateInput& in)
         return out;
     }
 
+    // The editor menu's Save and Save All go with the File menu's and the buttons: nothing to save.
     add(s, {Cmd::BtnSpell, Cmd::BtnValidate, Cmd::BtnBareHtml, Cmd::BtnRemoveTag, Cmd::FileSave, Cmd::BtnSaveAll,
+            Cmd::EdSave, Cmd::EdSaveAll,
             Cmd::FileSaveTemplate, Cmd::FileSaveRTF, Cmd::BtnSave, Cmd::EditSelectAll, Cmd::BtnUndo,
             Cmd::BtnWordWrap, Cmd::BtnIndent, Cmd::BtnUnindent, Cmd::Colour0, Cmd::MenuInsert, Cmd::FileInsert,
             Cmd::OptBareHtml, Cmd::ToolsStyleSheet, Cmd::OptRemoveTag, Cmd::FileClose, Cmd::EdClose,

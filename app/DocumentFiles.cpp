@@ -4,26 +4,43 @@
 #include "app/DocumentTab.h"
 #include "app/TMainForm.h"
 #include "app/UntitledNumbers.h"
+#include "platform/Error.h"
+#include "platform/FileNames.h"
 #include "platform/Prompts.h"
 #include "platform/TSyntaxMemo.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTabWidget>
 
-int tabWithCaption(TMainForm& form, const QString& path)
+QString documentFile(TMainForm& form, DocumentTab* doc)
 {
-    for (int i = 0; i < form.PageControl1->count(); ++i)
-        if (form.PageControl1->tabText(i).compare(path, Qt::CaseInsensitive) == 0)
+    const QString caption = captionOf(form, doc);
+    if (!doc->filePath().isEmpty() && caption == platform::displayFileName(doc->filePath()))
+        return doc->filePath();
+    if (caption.isEmpty() || isUnsavedCaption(caption))
+        return QString();
+    return caption;
+}
+
+int tabWithFile(TMainForm& form, const QString& path, DocumentTab* except)
+{
+    if (path.isEmpty())
+        return -1;
+    for (int i = 0; i < form.PageControl1->count(); ++i) {
+        DocumentTab* doc = form.documentAt(i);
+        if (doc && doc != except && documentFile(form, doc) == path)
             return i;
+    }
     return -1;
 }
 
 bool revertToOpenDocument(TMainForm& form, const QString& path)
 {
-    const int index = tabWithCaption(form, path);
+    const int index = tabWithFile(form, path);
     if (index < 0)
         return false;
     const auto answer = platform::Prompts::instance().message(
@@ -49,16 +66,44 @@ DocumentTab* tabForFile(TMainForm& form, bool numbered)
     return form.activeDocument();
 }
 
-void loadDocument(TMainForm& form, DocumentTab* doc, const QString& path)
+void loadDocument(TMainForm& form, DocumentTab* doc, const QString& path, bool opened)
 {
-    const QString full = longPathName(QFileInfo(path).absoluteFilePath());
+    const QString full = longPathName(path);
     doc->loadFromFile(full);
-    doc->setImage(3);
     const int index = form.PageControl1->indexOf(doc);
-    form.PageControl1->setTabIcon(index, QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon));
-    form.PageControl1->setTabText(index, full);
+    if (opened) {
+        doc->setImage(3);
+        form.PageControl1->setTabIcon(index, QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon));
+    }
+    form.PageControl1->setTabText(index, platform::displayFileName(full));
     form.PageControl1->setCurrentIndex(index);
     doc->editor()->SetFocus();
+}
+
+DocumentTab* openIntoTab(TMainForm& form, const QString& path, bool numbered, bool opened)
+{
+    const int before = form.PageControl1->count();
+    const int counter = form.UntitledCounter;
+    DocumentTab* doc = tabForFile(form, numbered);
+    try {
+        loadDocument(form, doc, path, opened);
+    } catch (...) {
+        if (form.PageControl1->count() > before)
+            form.CloseTab(form.PageControl1->indexOf(doc));
+        form.UntitledCounter = counter;
+        throw;
+    }
+    return doc;
+}
+
+void openOutsideFile(TMainForm& form, const QString& path)
+{
+    const QString shown = platform::displayFileName(path);
+    if (!platform::pathExists(path))
+        throw platform::FileError(QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(shown));
+    if (!platform::isReadableFile(path))
+        throw platform::FileError(QStringLiteral("Cannot open file \"%1\". It is not a readable file.").arg(shown));
+    openIntoTab(form, path, true, false);
 }
 
 QString captionOf(TMainForm& form, DocumentTab* doc)
@@ -82,20 +127,4 @@ bool hasNoFileOfItsOwn(const QString& caption)
         QRegularExpression::anchoredPattern(QStringLiteral("|Untitled \\d+|[A-Za-z][A-Za-z0-9+.-]*://.*")),
         QRegularExpression::DotMatchesEverythingOption);
     return own.match(caption).hasMatch();
-}
-
-DocumentTab* openIntoTab(TMainForm& form, const QString& path, bool numbered)
-{
-    const int before = form.PageControl1->count();
-    const int counter = form.UntitledCounter;
-    DocumentTab* doc = tabForFile(form, numbered);
-    try {
-        loadDocument(form, doc, path);
-    } catch (...) {
-        if (form.PageControl1->count() > before)
-            form.CloseTab(form.PageControl1->indexOf(doc));
-        form.UntitledCounter = counter;
-        throw;
-    }
-    return doc;
 }

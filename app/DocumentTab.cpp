@@ -22,7 +22,21 @@ DocumentTab::~DocumentTab()
 
 void DocumentTab::loadFromFile(const QString& path)
 {
+    // Taken before reading: a change made while the file is read shows as a
+    // change afterwards rather than going unnoticed.
+    const platform::FileStamp stamp = platform::fileStamp(path);
     m_editor->Lines().loadFromFile(path);
     m_editor->setModified(false);
     m_clean = true;
+    m_filePath = path;
+    m_fileStamp = stamp;
+    Q_EMIT fileRecorded();
+}
+
+void DocumentTab::saveToFile(const QString& path)
+{
+    m_editor->Lines().saveToFile(path);
+    m_filePath = path;
+    m_fileStamp = platform::fileStamp(path);
+    Q_EMIT fileRecorded();
 }

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DocumentFiles.h"
+#include "app/DiskChanges.h"
 #include "app/DocumentTab.h"
 #include "app/ExceptionHandler.h"
 #include "app/FileTypes.h"
@@ -14,6 +15,7 @@
 #include "app/TStatusBar.h"
 #include "platform/AtomicFile.h"
 #include "platform/Error.h"
+#include "platform/FileNames.h"
 #include "platform/MemoPrinting.h"
 #include "platform/Prompts.h"
 #include "platform/TSyntaxMemo.h"
@@ -35,11 +37,26 @@ Prompts& prompts()
     return Prompts::instance();
 }
 
-QString withDefaultExtension(const QString& path, const QString& ext)
+QString shownPath(const QString& path)
 {
-    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
-        return path;
-    return path + QLatin1Char('.') + ext;
+    return platform::displayFileName(path);
+}
+
+// Saving under the name of a file another tab shows: that tab's text would
+// no longer be what the file holds.
+bool confirmSaveOverOpenDocument(const QString& path)
+{
+    return prompts().message(Prompts::Kind::Warning,
+                             shownPath(path)
+                                 + QStringLiteral("\n\nThis file is open in another tab. Saving replaces it with this "
+                                                  "document, and that tab will offer to reload it.\n\nSave anyway?"),
+                             Prompts::Yes | Prompts::No)
+        == Prompts::Yes;
+}
+
+QString backupFailedMessage(const QString& path, const QString& error)
+{
+    return shownPath(path) + QStringLiteral(" has been saved, but its backup copy could not be written.\n\n") + error;
 }
 
 } // namespace
@@ -85,7 +102,7 @@ void FileCommands::Open()
     const QString name = chooseFileToOpen();
     if (name.isEmpty())
         return;
-    const QString full = longPathName(QFileInfo(name).absoluteFilePath());
+    const QString full = longPathName(name);
     if (revertToOpenDocument(m_form, full))
         return;
     // The tab is prepared once the file is certain to be opened, so no empty tab is left behind.
@@ -187,28 +204,42 @@ QString FileCommands::askSaveName(DocumentTab* doc)
     QString suggestion;
     if (readConfig(QStringLiteral("Saving"), QStringLiteral("SmartSave"), True) == True)
         suggestion = pageTitleSuggestion(doc->editor()->Lines().text());
+    // The dialog adds the default document type before it asks about
+    // replacing a file, so the question is about the file written.
     const QString name =
-        prompts().saveFile(QStringLiteral("Save Current Document"), m_form.DocumentsDir, filter, suggestion);
+        prompts().saveFile(QStringLiteral("Save Current Document"), m_form.DocumentsDir, filter, suggestion, ext);
     if (name.isEmpty())
         return QString();
-    return QFileInfo(withDefaultExtension(name, ext)).absoluteFilePath();
+    const QString full = longPathName(name);
+    if (tabWithFile(m_form, full, doc) >= 0 && !confirmSaveOverOpenDocument(full))
+        return QString();
+    return full;
 }
 
 void FileCommands::writeDocument(DocumentTab* doc, const QString& path, const QString& backupExt)
 {
     platform::TSyntaxMemo* memo = doc->editor();
-    memo->Lines().saveToFile(path);
-    // The backup copy sits beside the document it backs up.
-    if (!backupExt.isEmpty())
-        memo->Lines().saveToFile(path + backupExt);
-    setCaption(m_form, doc, path);
+    doc->saveToFile(path);
+    // The document is saved from here on, whatever becomes of its backup.
+    setCaption(m_form, doc, platform::displayFileName(path));
     memo->setModified(false);
     m_form.statusPanels()->setPanelText(2, QString());
     doc->setClean(true);
+    // The backup copy sits beside the document it backs up.
+    if (backupExt.isEmpty())
+        return;
+    try {
+        memo->Lines().saveToFile(path + backupExt);
+    } catch (const std::exception& e) {
+        prompts().warning(backupFailedMessage(path, QString::fromUtf8(e.what())));
+    }
 }
 
 void FileCommands::recordRecent(const QString& path)
 {
+    // The list is stored as UTF-8 text: a name that is not UTF-8 could not come back from it.
+    if (platform::encodeFileName(path) != path.toUtf8())
+        return;
     if (RecentFiles* recent = RecentFiles::of(m_form))
         recent->AddFilesToRecentFileMenu(path);
 }
@@ -226,19 +257,21 @@ bool FileCommands::saveDocument(DocumentTab* doc)
 {
     const QString caption = captionOf(m_form, doc);
     if (isUnsavedCaption(caption)) {
-        const QString name = askSaveName(doc);
-        if (name.isEmpty())
+        const QString full = askSaveName(doc);
+        if (full.isEmpty())
             return false;
-        const QString full = longPathName(name);
         writeDocument(doc, full, QString());
         if (m_form.SaveDirsEnabled)
             rememberFolder(full, true);
         recordRecent(full);
         return true;
     }
-    writeDocument(doc, caption, m_form.BackupEnabled ? backupExtension() : QString());
-    recordRecent(caption);
-    const QString folder = QFileInfo(caption).absolutePath();
+    const QString path = documentFile(m_form, doc);
+    if (!mayOverwrite(m_form, doc, path))
+        return false;
+    writeDocument(doc, path, m_form.BackupEnabled ? backupExtension() : QString());
+    recordRecent(path);
+    const QString folder = QFileInfo(path).absolutePath();
     m_form.DocumentsDir = folder;
     WriteSetting(ConfigurationKey, QStringLiteral("Saving"), SettingKind::String, folder, QStringLiteral("SaveHTML"));
     return true;
@@ -255,10 +288,9 @@ bool FileCommands::SaveAs()
     DocumentTab* doc = m_form.activeDocument();
     if (!doc)
         return false;
-    const QString name = askSaveName(doc);
-    if (name.isEmpty())
+    const QString full = askSaveName(doc);
+    if (full.isEmpty())
         return false;
-    const QString full = longPathName(name);
     writeDocument(doc, full, m_form.BackupEnabled ? QStringLiteral(".BAK") : QString());
     if (m_form.SaveDirsEnabled)
         rememberFolder(full, false);
@@ -280,17 +312,19 @@ void FileCommands::SaveAll()
                 Prompts::Yes | Prompts::No | Prompts::Cancel);
             if (answer != Prompts::Yes)
                 continue;
-            const QString name = askSaveName(doc);
-            if (name.isEmpty())
+            const QString full = askSaveName(doc);
+            if (full.isEmpty())
                 continue;
-            const QString full = longPathName(name);
             writeDocument(doc, full, backupExt);
             if (m_form.SaveDirsEnabled)
                 rememberFolder(full, false);
             recordRecent(full);
         } else {
-            writeDocument(doc, caption, backupExt);
-            recordRecent(caption);
+            const QString path = documentFile(m_form, doc);
+            if (!mayOverwrite(m_form, doc, path))
+                continue;
+            writeDocument(doc, path, backupExt);
+            recordRecent(path);
         }
     }
 }
@@ -300,11 +334,11 @@ void FileCommands::SaveAsRtf()
     platform::TSyntaxMemo* memo = m_form.activeEditor();
     if (!memo)
         return;
-    QString name = prompts().saveFile(QStringLiteral("Save as RTF"), m_form.DocumentsDir,
-                                      QStringLiteral("RTF File|*.RTF"), QString());
+    // The dialog adds ".rtf" to a name without an extension before it asks about replacing a file.
+    const QString name = prompts().saveFile(QStringLiteral("Save as RTF"), m_form.DocumentsDir,
+                                            QStringLiteral("RTF File|*.RTF"), QString(), QStringLiteral("rtf"));
     if (name.isEmpty())
         return;
-    name = withDefaultExtension(name, QStringLiteral("rtf"));
     platform::writeFileAtomically(name, documentRtf(*memo));
 }
 
@@ -407,4 +441,5 @@ void installFileCommands(TMainForm& form)
     for (Cmd cmd : {Cmd::FilePrint, Cmd::BtnPrint})
         c.bind(cmd, [files] { files->Print(); });
     form.setCloseQuery([files] { return files->closeQuery(); });
+    installDiskChanges(form);
 }

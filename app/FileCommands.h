@@ -37,9 +37,12 @@ public:
     QString chooseFileToOpen();
 
 private:
-    // Asks for a name; empty when cancelled. The default extension is added to a name without one.
+    // Asks for a name (the full path); empty when cancelled, or when the name
+    // is another tab's file and the user would not replace it. The default
+    // extension is added to a name without one.
     QString askSaveName(DocumentTab* doc);
-    // Writes the text and, when asked, the backup copy; then the document is clean under its name.
+    // Writes the text; then the document is clean under its name. When asked,
+    // the backup copy follows; its failure is reported and the document stays saved.
     void writeDocument(DocumentTab* doc, const QString& path, const QString& backupExt);
     void recordRecent(const QString& path);
     void rememberFolder(const QString& path, bool documentsSetting);

@@ -45,7 +45,7 @@ RecentSlot recentFileSlot(const QStringList& stored, const QString& path, bool l
 {
     int n = 1;
     while (n <= stored.size() && (!limitOn || n <= limit)) {
-        if (stored.at(n - 1).compare(path, Qt::CaseInsensitive) == 0)
+        if (stored.at(n - 1) == path)
             return {true, n};
         ++n;
     }

@@ -9,7 +9,8 @@ class QMenu;
 class TMainForm;
 
 // Where a file goes in the recent list: the stored paths (slots 1, 2, ...),
-// the limit switch and the limit. The walk compares letters in any case.
+// the limit switch and the limit. Paths compare exactly: Linux file names
+// that differ in case name two files.
 struct RecentSlot {
     bool listed = false; // the path is in one of the walked slots: nothing changes
     int slot = 0;        // else the slot it is written to

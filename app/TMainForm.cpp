@@ -13,6 +13,7 @@
 #include "app/TStatusBar.h"
 #include "app/UntitledNumbers.h"
 #include "platform/Error.h"
+#include "platform/FileNames.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/Registry.h"
@@ -543,16 +544,7 @@ TSyntaxMemo* TMainForm::activeEditor() const
 
 void TMainForm::openOutsideFile(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        throw platform::FileError(QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(path));
-    if (!info.isFile() || !info.isReadable())
-        throw platform::FileError(QStringLiteral("Cannot open file \"%1\". It is not a readable file.").arg(path));
-
-    DocumentTab* doc = tabForFile(*this, true);
-    doc->loadFromFile(path);
-    PageControl1->setTabText(PageControl1->indexOf(doc), longPathName(path));
-    doc->editor()->SetFocus();
+    ::openOutsideFile(*this, path);
 }
 
 void TMainForm::updateCaretStatus(TSyntaxMemo* memo)
@@ -723,7 +715,7 @@ void TMainForm::openDroppedFiles(const QList<QUrl>& urls)
 {
     for (const QUrl& url : urls) {
         if (url.isLocalFile())
-            guarded(this, [&] { openOutsideFile(url.toLocalFile()); });
+            guarded(this, [&] { openOutsideFile(platform::localFileOfUrl(url)); });
     }
 }
 

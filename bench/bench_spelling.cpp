@@ -30,7 +30,7 @@ public:
     void beep() override {}
     QString openFile(const QString&, const QString&, const QString&) override { return {}; }
     QStringList openFiles(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFile(const QString&, const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFile(const QString&, const QString&, const QString&, const QString&, const QString&) override { return {}; }
     QString folder(const QString&, const QString&) override { return {}; }
     std::optional<QColor> colour(const QColor&) override { return {}; }
     std::optional<QFont> font(const QFont&) override { return {}; }

@@ -1,13 +1,17 @@
+#include "platform/AtomicFile.h"
 #include "platform/Error.h"
+#include "platform/FileNames.h"
 #include "platform/LargeBuffer.h"
 #include "platform/TSyntaxMemoPrivate.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -170,7 +174,7 @@ constexpr qint64 ChunkSize = 1 << 20;
 
 QString nativePath(const QString& path)
 {
-    return QDir::toNativeSeparators(path);
+    return displayFileName(QDir::toNativeSeparators(path));
 }
 
 } // namespace
@@ -178,9 +182,15 @@ QString nativePath(const QString& path)
 void MemoLines::loadFromFile(const QString& path)
 {
     auto& d = *m_memo->d;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(nativePath(path), file.errorString()));
+    QFile file;
+    // Opened by its bytes: Qt's own decoding would miss a name that is not UTF-8.
+    const int fd = ::open(encodeFileName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const QString reason = qt_error_string(fd < 0 ? errno : EBADF);
+        if (fd >= 0)
+            ::close(fd);
+        throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(nativePath(path), reason));
+    }
     char head[4];
     const qint64 headSize = file.read(head, sizeof head);
     if (headSize < 0)
@@ -250,18 +260,9 @@ void MemoLines::saveToFile(const QString& path) const
         // Unbuffered, so a short write shows in the count it returns: a commit
         // does not notice that its last flush fell short and would put a cut
         // file in place of the old one.
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(nativePath(path), file.errorString()));
-        // A short write is tried again for the rest: the failing call says why.
-        const auto put = [&](QByteArrayView bytes) {
-            while (!bytes.isEmpty()) {
-                const qint64 written = file.write(bytes.data(), bytes.size());
-                if (written <= 0)
-                    throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(nativePath(path), file.errorString()));
-                bytes = bytes.sliced(written);
-            }
-        };
+        AtomicFile file(path);
+        file.open();
+        const auto put = [&](QByteArrayView bytes) { file.write(bytes); };
         put(byteOrderMark(encoding));
         QByteArray out;
         for (qint64 from = 0; from < length;) {
@@ -280,8 +281,7 @@ void MemoLines::saveToFile(const QString& path) const
             }
             from = to;
         }
-        if (!file.flush() || !file.commit())
-            throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(nativePath(path), file.errorString()));
+        file.commit();
         return true;
     };
     if (write(d.encoding))

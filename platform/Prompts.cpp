@@ -1,11 +1,16 @@
 #include "platform/Prompts.h"
 
+#include "platform/FileNames.h"
+
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QUrl>
 
 namespace platform {
 
@@ -74,7 +79,11 @@ public:
 
     QString openFile(const QString& caption, const QString& dir, const QString& filter) override
     {
-        return QFileDialog::getOpenFileName(dialogParent(), caption, dir, toQtFilter(filter));
+        // By URL: the desktop's dialog gives a name that is not UTF-8 as its bytes.
+        const QUrl url = QFileDialog::getOpenFileUrl(dialogParent(), caption,
+                                                     dir.isEmpty() ? QUrl() : QUrl::fromLocalFile(dir), toQtFilter(filter));
+        const QString name = localFileOfUrl(url);
+        return name.isEmpty() ? url.toLocalFile() : name;
     }
 
     QStringList openFiles(const QString& caption, const QString& dir, const QString& filter) override
@@ -83,12 +92,36 @@ public:
     }
 
     QString saveFile(const QString& caption, const QString& dir, const QString& filter,
-                     const QString& suggestedName) override
+                     const QString& suggestedName, const QString& defaultSuffix) override
     {
         QString start = dir;
         if (!suggestedName.isEmpty())
             start = dir.isEmpty() ? suggestedName : dir + QLatin1Char('/') + suggestedName;
-        return QFileDialog::getSaveFileName(dialogParent(), caption, start, toQtFilter(filter));
+        // The dialogs' own question would be about the name as typed, before
+        // the suffix is added (the desktop's dialog asks so), and could let
+        // "index" replace "index.html" unasked: the question is asked here,
+        // about the name that is written.
+        while (true) {
+            QFileDialog dialog(dialogParent(), caption, start, toQtFilter(filter));
+            dialog.setObjectName(QStringLiteral("SaveDialog"));
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+            dialog.setDefaultSuffix(defaultSuffix);
+            if (dialog.exec() != QDialog::Accepted)
+                return QString();
+            const QList<QUrl> urls = dialog.selectedUrls();
+            if (urls.isEmpty())
+                return QString();
+            QString name = localFileOfUrl(urls.first());
+            if (name.isEmpty())
+                name = urls.first().toLocalFile();
+            if (name.isEmpty())
+                return QString();
+            name = withDefaultSuffix(name, defaultSuffix);
+            if (!pathExists(name) || message(Kind::Warning, replaceQuestion(name), Yes | No) == Yes)
+                return name;
+            start = name;
+        }
     }
 
     QString folder(const QString& caption, const QString& dir) override
@@ -129,6 +162,21 @@ Prompts& Prompts::instance()
 void Prompts::install(Prompts* prompts)
 {
     installed = prompts;
+}
+
+QString withDefaultSuffix(const QString& name, const QString& suffix)
+{
+    if (name.isEmpty() || suffix.isEmpty())
+        return name;
+    const QString file = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+    if (file.isEmpty() || !QFileInfo(file).suffix().isEmpty())
+        return name;
+    return name.endsWith(QLatin1Char('.')) ? QString(name + suffix) : QString(name + QLatin1Char('.') + suffix);
+}
+
+QString replaceQuestion(const QString& path)
+{
+    return displayFileName(QDir::toNativeSeparators(path)) + QStringLiteral(" already exists.\nDo you want to replace it?");
 }
 
 QString toQtFilter(const QString& filter)

@@ -31,8 +31,11 @@ public:
     // filter uses the "Description|*.ext;*.ext2|..." form of the program's tables.
     virtual QString openFile(const QString& caption, const QString& dir, const QString& filter) = 0;
     virtual QStringList openFiles(const QString& caption, const QString& dir, const QString& filter) = 0;
+    // The save dialog. A name typed without an extension gets defaultSuffix
+    // (when given) before anything else, and when a file of the name returned
+    // exists the user was asked to replace it (No goes back to the dialog).
     virtual QString saveFile(const QString& caption, const QString& dir, const QString& filter,
-                             const QString& suggestedName) = 0;
+                             const QString& suggestedName, const QString& defaultSuffix = QString()) = 0;
     virtual QString folder(const QString& caption, const QString& dir) = 0;
     virtual std::optional<QColor> colour(const QColor& initial) = 0;
     virtual std::optional<QFont> font(const QFont& initial) = 0;
@@ -46,6 +49,12 @@ public:
     // Installs another implementation (not owned); nullptr restores the Qt one.
     static void install(Prompts* prompts);
 };
+
+// The name with "." and the suffix added when it has no extension of its own
+// (a name ending in "." or without a suffix counts as having none).
+QString withDefaultSuffix(const QString& name, const QString& suffix);
+// The question before a file is replaced.
+QString replaceQuestion(const QString& path);
 
 // Converts the "Description|*.a;*.b|..." filter form into Qt's "Description (*.a *.b);;..." form.
 QString toQtFilter(const QString& filter);

@@ -2,6 +2,7 @@
 #include "app/TApplication.h"
 #include "app/TMainForm.h"
 #include "automation/AutomationStart.h"
+#include "platform/FileNames.h"
 #include "program/Subsystems.h"
 
 int main(int argc, char* argv[])
@@ -13,8 +14,8 @@ int main(int argc, char* argv[])
     // view's module makes it when the browser tab is first shown.
     TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tavrel"));
-    QStringList arguments = app.arguments();
-    arguments.removeFirst();
+    // Decoded here rather than by Qt, so file names that are not UTF-8 still open.
+    const QStringList arguments = platform::programArguments(argc, argv);
     registerAtStart();
     registerSubsystems();
     serveAutomationFromNextWindow(arguments);

@@ -1,12 +1,15 @@
 // Safety copies of changed documents and their recovery after a crash.
 #include "FilesFixture.h"
 
+#include "app/RecoveryIndex.h"
 #include "app/TCriticalError.h"
 #include "app/ExceptionHandler.h"
 
 #include <QDirIterator>
 
 using platform::Prompts;
+
+Q_DECLARE_METATYPE(RecoveredDocument)
 
 namespace {
 
@@ -36,9 +39,13 @@ private Q_SLOTS:
         env.reset();
     }
 
+    void recoveryIndex_data();
+    void recoveryIndex();
     void timerSettings_data();
     void timerSettings();
     void recoveryAfterKill();
+    void recoveryKeepsEncoding_data();
+    void recoveryKeepsEncoding();
     void declinedKeptUntilNormalExit();
     void copiesFollowTheDocuments();
     void unreadableRecoveryFile();
@@ -64,6 +71,39 @@ private:
     QStringList reports;
 };
 
+void TestAutoSave::recoveryIndex_data()
+{
+    using E = platform::TextEncoding;
+    using B = platform::LineBreak;
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<RecoveredDocument>>("documents");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("current form") << QByteArray("4\tutf-16le\tcrlf\t/web/page.html\n")
+                                  << QList<RecoveredDocument>{{4, "/web/page.html", E::Utf16LE, B::CRLF}}
+                                  << QByteArray("4\tutf-16le\tcrlf\t/web/page.html\n");
+    QTest::newRow("older form") << QByteArray("7\tUntitled 4\n2\t/a\tb\n")
+                                << QList<RecoveredDocument>{{7, "Untitled 4", E::Utf8, B::LF}, {2, "/a\tb", E::Utf8, B::LF}}
+                                << QByteArray("7\tutf-8\tlf\tUntitled 4\n2\tutf-8\tlf\t/a\tb\n");
+    QTest::newRow("tabs, backslashes and breaks in a caption")
+        << QByteArray("1\twindows-1252\tcr\t/a\\\\b\\nc\td\n")
+        << QList<RecoveredDocument>{{1, "/a\\b\nc\td", E::Windows1252, B::CR}}
+        << QByteArray("1\twindows-1252\tcr\t/a\\\\b\\nc\td\n");
+    QTest::newRow("unknown names are part of an older caption")
+        << QByteArray("3\tutf-32\tlf\tx\n") << QList<RecoveredDocument>{{3, "utf-32\tlf\tx", E::Utf8, B::LF}}
+        << QByteArray("3\tutf-8\tlf\tutf-32\tlf\tx\n");
+    QTest::newRow("lines without a number") << QByteArray("x\tUntitled 1\n\tUntitled 2\nplain\n")
+                                            << QList<RecoveredDocument>{} << QByteArray();
+}
+
+void TestAutoSave::recoveryIndex()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QList<RecoveredDocument>, documents);
+    QFETCH(QByteArray, written);
+    QCOMPARE(parseRecoveryIndex(text), documents);
+    QCOMPARE(formatRecoveryIndex(documents), written);
+}
+
 void TestAutoSave::timerSettings_data()
 {
     QTest::addColumn<QStringList>("settings"); // section, name, value triples
@@ -78,9 +118,20 @@ void TestAutoSave::timerSettings_data()
         << true << 120000;
     QTest::newRow("configure dialog off")
         << QStringList{"Editor", "AutoSave", "1", "Saving\\AutoSave", "AutoSave", "False"} << false << 0;
+    // Kept to the dialog's range: switched on, it saves at least every minute and at most every 100 minutes.
     QTest::newRow("zero minutes") << QStringList{"Saving\\AutoSave", "AutoSave", "True", "Saving\\AutoSave",
                                                  "AutoSave Timer", "0"}
-                                  << false << 0;
+                                  << true << 60000;
+    QTest::newRow("minutes past int milliseconds")
+        << QStringList{"Saving\\AutoSave", "AutoSave", "True", "Saving\\AutoSave", "AutoSave Timer", "71583"}
+        << true << 6000000;
+    QTest::newRow("negative minutes")
+        << QStringList{"Saving\\AutoSave", "AutoSave", "True", "Saving\\AutoSave", "AutoSave Timer", "-3"}
+        << true << 60000;
+    QTest::newRow("zero milliseconds") << QStringList{"Editor", "AutoSave", "1", "Editor", "AutoSaveTimer", "0"}
+                                       << true << 1000;
+    QTest::newRow("milliseconds past 100 minutes")
+        << QStringList{"Editor", "AutoSave", "1", "Editor", "AutoSaveTimer", "2000000000"} << true << 6000000;
 }
 
 void TestAutoSave::timerSettings()
@@ -132,6 +183,46 @@ void TestAutoSave::recoveryAfterKill()
     QCOMPARE(readFile(file), QByteArray("edited <P>saved"));
 }
 
+void TestAutoSave::recoveryKeepsEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("saved"); // after typing "x" at the start
+    QTest::newRow("windows-1252 cr") << QByteArray("<P>caf\xe9\rline") << QByteArray("x<P>caf\xe9\rline");
+    QTest::newRow("utf-8 bom crlf") << QByteArray("\xef\xbb\xbf<P>\xe2\x82\xac\r\nz")
+                                    << QByteArray("\xef\xbb\xbfx<P>\xe2\x82\xac\r\nz");
+    QTest::newRow("utf-16le crlf") << QByteArray("\xff\xfe<\0P\0>\0\xe9\0\r\0\n\0", 14)
+                                   << QByteArray("\xff\xfex\0<\0P\0>\0\xe9\0\r\0\n\0", 16);
+    QTest::newRow("utf-16be") << QByteArray("\xfe\xff\0a\0\n", 6) << QByteArray("\xfe\xff\0x\0a\0\n", 8);
+    // A U+FEFF after the mark is text, and stays text in the copy.
+    QTest::newRow("text starting with U+FEFF") << QByteArray("\xef\xbb\xbf\xef\xbb\xbfa")
+                                               << QByteArray("\xef\xbb\xbfx\xef\xbb\xbfa");
+}
+
+void TestAutoSave::recoveryKeepsEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, saved);
+    const QString file = env->writeFile("page.html", bytes);
+    auto form = startForm();
+    env->prompts.answer(file);
+    run(*form, Cmd::FileOpen);
+    form->activeEditor()->SetSelection(0, 0);
+    typeInto(*form, "x");
+    const platform::TextEncoding encoding = form->activeEditor()->encoding();
+    const platform::LineBreak lineBreak = form->activeEditor()->lineBreak();
+    tick(*form);
+    kill(form);
+
+    env->prompts.answer(int(Prompts::Yes));
+    form = startForm();
+    QCOMPARE(form->PageControl1->count(), 1);
+    QCOMPARE(tabText(*form, 0), file);
+    QCOMPARE(int(form->activeEditor()->encoding()), int(encoding));
+    QCOMPARE(int(form->activeEditor()->lineBreak()), int(lineBreak));
+    run(*form, Cmd::FileSave);
+    QCOMPARE(readFile(file), saved);
+}
+
 void TestAutoSave::declinedKeptUntilNormalExit()
 {
     setConfig("Directories", "AutoSave", env->path("saves"));
@@ -168,8 +259,8 @@ void TestAutoSave::copiesFollowTheDocuments()
     tick(*form);
     const QString session = autoSaveOf(*form)->sessionFolder();
     QVERIFY(!session.isEmpty());
-    QCOMPARE(readFile(session + "/1.sav"), QByteArray("a"));
-    QCOMPARE(readFile(session + "/AutoSave.SAV"), QByteArray("1\tUntitled 1\n"));
+    QCOMPARE(readFile(session + "/1.sav"), QByteArray("\xef\xbb\xbf" "a"));
+    QCOMPARE(readFile(session + "/AutoSave.SAV"), QByteArray("1\tutf-8\tlf\tUntitled 1\n"));
 
     // Unchanged since the last copy: not written again.
     const auto before = statOf(session + "/1.sav");

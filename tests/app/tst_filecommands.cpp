@@ -9,8 +9,14 @@
 #include <QAction>
 #include <QListWidget>
 #include <QProcess>
+#include "app/CommandLine.h"
+#include "app/DiskChanges.h"
 #include "app/ExceptionHandler.h"
 #include "app/TCriticalError.h"
+#include "platform/FileNames.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -64,6 +70,21 @@ private Q_SLOTS:
     void printMessages();
     void exitDialog_data();
     void exitDialog();
+    void saveDialogAddsTheExtension();
+    void namesDifferingInCase();
+    void failedLoadGivesTheNumberBack_data();
+    void failedLoadGivesTheNumberBack();
+    void failedBackupLeavesDocumentSaved();
+    void hardLinksKept();
+    void changedOnDisk_data();
+    void changedOnDisk();
+    void removedFromDisk();
+    void oneQuestionPerFile();
+    void saveOverChangedFile();
+    void watcherNoticesChanges();
+    void saveAsOntoOpenDocument();
+    void nonUtf8FileName_data();
+    void nonUtf8FileName();
 
 private:
     DocumentTab* newDocument(TMainForm& form, const QString& text)
@@ -567,6 +588,356 @@ void TestFileCommands::exitDialog()
     QCOMPARE(readFile(b), fileB);
     if (!closed)
         QCOMPARE(form->PageControl1->count(), 3);
+}
+
+void TestFileCommands::saveDialogAddsTheExtension()
+{
+    // The dialog adds the type before it asks about replacing a file; the
+    // question itself is the platform's (tst_filesystem).
+    auto form = startForm();
+    newDocument(*form, "text");
+    run(*form, Cmd::FileSave); // cancelled
+    QCOMPARE(env->prompts.asked.last().suffix, QStringLiteral("HTML"));
+    setConfig("FileTypes", "0", "*.htm");
+    setConfig("FileTypes", "DefaultDoc", ".htm");
+    run(*form, Cmd::FileSaveAs);
+    QCOMPARE(env->prompts.asked.last().suffix, QStringLiteral("htm"));
+    run(*form, Cmd::FileSaveRTF);
+    QCOMPARE(env->prompts.asked.last().suffix, QStringLiteral("rtf"));
+}
+
+void TestFileCommands::namesDifferingInCase()
+{
+    const QString upper = env->writeFile("site/Page.html", "upper");
+    const QString lower = env->writeFile("site/page.html", "lower");
+    auto form = startForm();
+    for (const QString& f : {upper, lower}) {
+        env->prompts.answer(f);
+        run(*form, Cmd::FileOpen);
+    }
+    QCOMPARE(env->prompts.messages(), QStringList()); // never "already open"
+    QCOMPARE(form->PageControl1->count(), 2);
+    QCOMPARE(form->documentAt(0)->editor()->Lines().text(), QStringLiteral("upper"));
+    QCOMPARE(form->documentAt(1)->editor()->Lines().text(), QStringLiteral("lower"));
+    // The same name again is the same document.
+    env->prompts.answer(upper);
+    env->prompts.answer(int(Prompts::Yes));
+    run(*form, Cmd::FileOpen);
+    QCOMPARE(env->prompts.messages(), QStringList{"This document is already open, revert to currently open document?"});
+    QCOMPARE(form->PageControl1->currentIndex(), 0);
+}
+
+void TestFileCommands::failedLoadGivesTheNumberBack_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("command line") << "command line";
+    QTest::newRow("dropped") << "dropped";
+    QTest::newRow("recent file") << "recent file";
+}
+
+void TestFileCommands::failedLoadGivesTheNumberBack()
+{
+    QFETCH(QString, way);
+    // Passes every check before loading, then fails to read (Input/output error).
+    const QString broken = QStringLiteral("/proc/self/mem");
+    auto form = startForm();
+    form->CreateNewTab(true);
+    QCOMPARE(form->UntitledCounter, 2);
+    if (way == "command line")
+        guarded(form.get(), [&] { form->openOutsideFile(broken); });
+    else if (way == "dropped")
+        form->openDroppedFiles({QUrl::fromLocalFile(broken)});
+    else
+        guarded(form.get(), [&] { RecentFiles::of(*form)->openRecentFile(broken, false); });
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(form->PageControl1->count(), 1);
+    QCOMPARE(tabText(*form, 0), QStringLiteral("Untitled 1"));
+    QCOMPARE(form->UntitledCounter, 2);
+    run(*form, Cmd::BtnNew);
+    QCOMPARE(tabText(*form, 1), QStringLiteral("Untitled 2"));
+}
+
+void TestFileCommands::failedBackupLeavesDocumentSaved()
+{
+    const QString file = env->writeFile("Web/index.html", "old");
+    // A folder where the backup copies go: they cannot be written.
+    QDir().mkpath(env->path("Web/index.html.bak"));
+    QDir().mkpath(env->path("Web/new.html.bak"));
+    setConfig("Saving", "Backup", "True");
+    auto form = startForm();
+    env->prompts.answer(file);
+    run(*form, Cmd::FileOpen);
+    typeInto(*form, "new ");
+    run(*form, Cmd::FileSave);
+    QCOMPARE(readFile(file), QByteArray("new old"));
+    QVERIFY(form->activeDocument()->isClean());
+    QCOMPARE(env->prompts.messages().size(), 1);
+    QVERIFY2(env->prompts.messages().last().startsWith(
+                 file + " has been saved, but its backup copy could not be written.\n\nCannot "),
+             qPrintable(env->prompts.messages().last()));
+    QCOMPARE(env->prompts.asked.last().kind, Prompts::Kind::Warning);
+
+    // A first save through Save All takes its name even so, and is not asked about again.
+    newDocument(*form, "fresh");
+    env->prompts.answer(int(Prompts::Yes));
+    env->prompts.answer(env->path("Web/new.html"));
+    run(*form, Cmd::BtnSaveAll);
+    QCOMPARE(readFile(env->path("Web/new.html")), QByteArray("fresh"));
+    QCOMPARE(tabText(*form, 1), env->path("Web/new.html"));
+    QVERIFY(form->documentAt(1)->isClean());
+    QCOMPARE(env->prompts.messages().size(), 3);
+    QVERIFY(env->prompts.messages().last().contains("backup copy could not be written"));
+    QCOMPARE(reports, QStringList());
+}
+
+void TestFileCommands::hardLinksKept()
+{
+    const QString file = env->writeFile("a.html", "old");
+    const QString link = env->path("b.html");
+    QVERIFY(::link(QFile::encodeName(file).constData(), QFile::encodeName(link).constData()) == 0);
+    const auto before = statOf(file);
+    auto form = startForm();
+    env->prompts.answer(file);
+    run(*form, Cmd::FileOpen);
+    typeInto(*form, "new ");
+    run(*form, Cmd::FileSave);
+    QVERIFY(form->activeDocument()->isClean());
+    QCOMPARE(readFile(link), QByteArray("new old"));
+    QCOMPARE(statOf(file).st_ino, before.st_ino);
+    QCOMPARE(statOf(file).st_nlink, nlink_t(2));
+}
+
+namespace {
+
+// Another program writes the file: a new size, so the change shows whatever the clock.
+void otherProgramWrites(const QString& path, const QByteArray& text)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(text), text.size());
+}
+
+void activate(TMainForm& form)
+{
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+}
+
+} // namespace
+
+void TestFileCommands::changedOnDisk_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("clean");
+    QTest::newRow("unchanged, reloaded") << false << int(Prompts::Yes) << "theirs, longer" << true;
+    QTest::newRow("unchanged, kept") << false << int(Prompts::No) << "mine" << false;
+    QTest::newRow("edited, reloaded") << true << int(Prompts::Yes) << "theirs, longer" << true;
+    QTest::newRow("edited, kept") << true << int(Prompts::No) << "+mine" << false;
+}
+
+void TestFileCommands::changedOnDisk()
+{
+    QFETCH(bool, edited);
+    QFETCH(int, answer);
+    QFETCH(QString, text);
+    QFETCH(bool, clean);
+    const QString file = env->writeFile("page.html", "mine");
+    auto form = startForm();
+    activate(*form);
+    env->prompts.answer(file);
+    run(*form, Cmd::FileOpen);
+    if (edited)
+        typeInto(*form, "+");
+    DiskChanges::of(*form)->check();
+    QCOMPARE(env->prompts.messages(), QStringList()); // nothing changed yet
+
+    otherProgramWrites(file, "theirs, longer");
+    env->prompts.answer(answer);
+    DiskChanges::of(*form)->check();
+    QCOMPARE(env->prompts.messages(), QStringList{changedOnDiskQuestion(file, edited)});
+    QCOMPARE(env->prompts.asked.last().buttons, Prompts::Yes | Prompts::No);
+    QCOMPARE(form->activeEditor()->Lines().text(), text);
+    QCOMPARE(form->activeDocument()->isClean(), clean);
+    QCOMPARE(tabText(*form, 0), file);
+
+    // Answered once: not asked again, and a later save writes without a question.
+    DiskChanges::of(*form)->check();
+    QCOMPARE(env->prompts.messages().size(), 1);
+    QVERIFY(FileCommands::of(*form)->Save());
+    QCOMPARE(env->prompts.messages().size(), 1);
+    QCOMPARE(readFile(file), text.toUtf8());
+    // The program's own save is no change by another program.
+    DiskChanges::of(*form)->check();
+    QCOMPARE(env->prompts.messages().size(), 1);
+}
+
+void TestFileCommands::removedFromDisk()
+{
+    const QString file = env->writeFile("gone.html", "text");
+    auto form = startForm();
+    activate(*form);
+    env->prompts.answer(file);
+    run(*form, Cmd::FileOpen);
+    QVERIFY(QFile::remove(file));
+    DiskChanges::of(*form)->check();
+    QCOMPARE(env->prompts.messages(), QStringList{removedFromDiskMessage(file)});
+    QCOMPARE(env->prompts.asked.last().kind, Prompts::Kind::Warning);
+    QCOMPARE(form->activeEditor()->Lines().text(), QStringLiteral("text"));
+    QVERIFY(!form->activeDocument()->isClean()); // closing it asks
+    DiskChanges::of(*form)->check();
+    QCOMPARE(env->prompts.messages().size(), 1);
+    // Saving writes it again, without a question.
+    run(*form, Cmd::FileSave);
+    QCOMPARE(env->prompts.messages().size(), 1);
+    QCOMPARE(readFile(file), QByteArray("text"));
+    QVERIFY(form->activeDocument()->isClean());
+}
+
+void TestFileCommands::oneQuestionPerFile()
+{
+    const QString file = env->writeFile("page.html", "mine");
+    auto form = startForm();
+    activate(*form);
+    env->prompts.answer(file);
+    run(*form, Cmd::FileOpen);
+    env->prompts.answer(file);
+    env->prompts.answer(int(Prompts::No)); // not "already open": a second tab
+    run(*form, Cmd::FileOpen);
+    QCOMPARE(form->PageControl1->count(), 2);
+    otherProgramWrites(file, "theirs, longer");
+    env->prompts.answer(int(Prompts::Yes));
+    DiskChanges::of(*form)->check();
+    QCOMPARE(env->prompts.messages().size(), 2);
+    QCOMPARE(env->prompts.messages().last(), changedOnDiskQuestion(file, false));
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(form->documentAt(i)->editor()->Lines().text(), QStringLiteral("theirs, longer"));
+        QVERIFY(form->documentAt(i)->isClean());
+    }
+}
+
+void TestFileCommands::saveOverChangedFile()
+{
+    const QString file = env->writeFile("page.html", "mine");
+    auto form = startForm();
+    env->prompts.answer(file);
+    run(*form, Cmd::FileOpen);
+    typeInto(*form, "+");
+    otherProgramWrites(file, "theirs, longer");
+
+    // No: their text stays, the document stays changed.
+    env->prompts.answer(int(Prompts::No));
+    QVERIFY(!FileCommands::of(*form)->Save());
+    QCOMPARE(env->prompts.messages(), QStringList{overwriteChangedQuestion(file)});
+    QCOMPARE(env->prompts.asked.last().kind, Prompts::Kind::Warning);
+    QCOMPARE(readFile(file), QByteArray("theirs, longer"));
+    QVERIFY(!form->activeDocument()->isClean());
+
+    // The exit dialog's save stops the exit the same way.
+    env->prompts.answer(int(Prompts::No));
+    whenModal<TSaveFiles>([](TSaveFiles* dialog) { dialog->yesButton()->click(); });
+    QVERIFY(!form->close());
+    QCOMPARE(readFile(file), QByteArray("theirs, longer"));
+
+    // Yes: saved over it.
+    env->prompts.answer(int(Prompts::Yes));
+    QVERIFY(FileCommands::of(*form)->Save());
+    QCOMPARE(readFile(file), QByteArray("+mine"));
+    QVERIFY(form->activeDocument()->isClean());
+}
+
+void TestFileCommands::watcherNoticesChanges()
+{
+    const QString file = env->writeFile("page.html", "mine");
+    auto form = startForm();
+    activate(*form);
+    env->prompts.answer(file);
+    run(*form, Cmd::FileOpen);
+    // Replaced by renaming another file over it, as most programs save.
+    env->writeFile("page.html.new", "theirs, longer");
+    QCOMPARE(::rename(QFile::encodeName(env->path("page.html.new")).constData(), QFile::encodeName(file).constData()), 0);
+    env->prompts.answer(int(Prompts::Yes));
+    QTRY_COMPARE_WITH_TIMEOUT(env->prompts.messages().size(), 1, 10000);
+    QCOMPARE(form->activeEditor()->Lines().text(), QStringLiteral("theirs, longer"));
+    // Watched again after the replacement: the next change is noticed too.
+    otherProgramWrites(file, "third version");
+    env->prompts.answer(int(Prompts::Yes));
+    QTRY_COMPARE_WITH_TIMEOUT(env->prompts.messages().size(), 2, 10000);
+    QCOMPARE(form->activeEditor()->Lines().text(), QStringLiteral("third version"));
+}
+
+void TestFileCommands::saveAsOntoOpenDocument()
+{
+    const QString file = env->writeFile("page.html", "first");
+    auto form = startForm();
+    env->prompts.answer(file);
+    run(*form, Cmd::FileOpen);
+    newDocument(*form, "second");
+    const QString question = file
+        + "\n\nThis file is open in another tab. Saving replaces it with this document, and that tab will offer "
+          "to reload it.\n\nSave anyway?";
+    env->prompts.answer(file);
+    env->prompts.answer(int(Prompts::No));
+    QVERIFY(!FileCommands::of(*form)->SaveAs());
+    QCOMPARE(env->prompts.messages(), QStringList{question});
+    QCOMPARE(readFile(file), QByteArray("first"));
+    QCOMPARE(tabText(*form, 1), QStringLiteral("Untitled 1"));
+    // Its own file is no other tab's.
+    env->prompts.answer(env->path("own.html"));
+    QVERIFY(FileCommands::of(*form)->SaveAs());
+    env->prompts.answer(env->path("own.html"));
+    QVERIFY(FileCommands::of(*form)->SaveAs());
+    QCOMPARE(env->prompts.messages().size(), 1);
+    // Yes replaces it.
+    env->prompts.answer(file);
+    env->prompts.answer(int(Prompts::Yes));
+    QVERIFY(FileCommands::of(*form)->SaveAs());
+    QCOMPARE(readFile(file), QByteArray("second"));
+}
+
+void TestFileCommands::nonUtf8FileName_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("command line") << "command line";
+    QTest::newRow("dropped") << "dropped";
+}
+
+void TestFileCommands::nonUtf8FileName()
+{
+    QFETCH(QString, way);
+    const QByteArray folder = QFile::encodeName(env->root());
+    const QByteArray name = folder + "/caf\xe9.html";
+    {
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "<P>old", 6), ssize_t(6));
+        ::close(fd);
+    }
+    auto form = startForm();
+    if (way == "command line") {
+        char* argv[] = {const_cast<char*>("tavrel"), const_cast<char*>(name.constData())};
+        const QStringList arguments = platform::programArguments(2, argv);
+        for (const QString& file : commandLineFiles(arguments))
+            guarded(form.get(), [&] { form->openOutsideFile(file); });
+    } else {
+        form->openDroppedFiles({QUrl::fromEncoded("file://" + name.toPercentEncoding("/"))});
+    }
+    QCOMPARE(reports, QStringList());
+    QCOMPARE(form->PageControl1->count(), 1);
+    QCOMPARE(tabText(*form, 0), env->root() + QStringLiteral("/caf\u00e9.html"));
+    QCOMPARE(form->activeEditor()->Lines().text(), QStringLiteral("<P>old"));
+    typeInto(*form, "new");
+    run(*form, Cmd::FileSave);
+    QVERIFY(form->activeDocument()->isClean());
+    QFile saved;
+    const int fd = ::open(name.constData(), O_RDONLY);
+    QVERIFY(fd >= 0);
+    QVERIFY(saved.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    QCOMPARE(saved.readAll(), QByteArray("new<P>old"));
+    // Written to that file, not to a UTF-8 name that merely looks the same.
+    QVERIFY(!QFile::exists(env->root() + QStringLiteral("/caf\u00e9.html")));
 }
 
 QTEST_MAIN(TestFileCommands)

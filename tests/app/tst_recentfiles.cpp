@@ -59,11 +59,13 @@ void TestRecentFiles::slotRules_data()
     const QStringList nine{"/f1", "/f2", "/f3", "/f4", "/f5", "/f6", "/f7", "/f8", "/f9"};
     QTest::newRow("empty list") << QStringList() << "/a" << true << false << 1;
     QTest::newRow("next free slot") << QStringList{"/a", "/b"} << "/c" << true << false << 3;
-    QTest::newRow("listed, other case") << QStringList{"/a", "/Web/B.html"} << "/web/b.HTML" << true << true << 2;
+    QTest::newRow("listed") << QStringList{"/a", "/Web/B.html"} << "/Web/B.html" << true << true << 2;
+    // Linux names that differ in case are two files.
+    QTest::newRow("other case is another file") << QStringList{"/a", "/Web/B.html"} << "/web/b.HTML" << true << false << 3;
     QTest::newRow("tenth after nine") << nine << "/f10" << true << false << 10;
     QTest::newRow("eleventh replaces tenth") << nine + QStringList{"/f10"} << "/f11" << true << false << 10;
     QTest::newRow("slot 10 not compared") << nine + QStringList{"/f10"} << "/f10" << true << false << 10;
-    QTest::newRow("first nine compared") << nine + QStringList{"/f10"} << "/F9" << true << true << 9;
+    QTest::newRow("first nine compared") << nine + QStringList{"/f10"} << "/f9" << true << true << 9;
     QTest::newRow("no limit") << nine + QStringList{"/f10"} << "/f11" << false << false << 11;
     QTest::newRow("no limit compares all") << nine + QStringList{"/f10"} << "/f10" << false << true << 10;
 }

@@ -40,11 +40,11 @@ QStringList ScriptedPrompts::openFiles(const QString& caption, const QString& di
 }
 
 QString ScriptedPrompts::saveFile(const QString& caption, const QString& dir, const QString& filter,
-                                  const QString& suggestedName)
+                                  const QString& suggestedName, const QString& defaultSuffix)
 {
     asked.append({QStringLiteral("saveFile"), Kind::Information, caption, 0, filter,
-                  suggestedName.isEmpty() ? dir : dir + QLatin1Char('/') + suggestedName});
-    return takeAnswer().toString();
+                  suggestedName.isEmpty() ? dir : dir + QLatin1Char('/') + suggestedName, defaultSuffix});
+    return platform::withDefaultSuffix(takeAnswer().toString(), defaultSuffix);
 }
 
 QString ScriptedPrompts::folder(const QString& caption, const QString& dir)

@@ -19,6 +19,7 @@ public:
         Buttons buttons = 0;
         QString filter;
         QString dir;
+        QString suffix;  // the save dialog's default suffix
     };
 
     QList<Asked> asked;
@@ -33,8 +34,10 @@ public:
     void beep() override { ++beeps; }
     QString openFile(const QString& caption, const QString& dir, const QString& filter) override;
     QStringList openFiles(const QString& caption, const QString& dir, const QString& filter) override;
+    // Returns the queued name as the dialog would: with the default suffix
+    // added when it has no extension. Asks no question about replacing.
     QString saveFile(const QString& caption, const QString& dir, const QString& filter,
-                     const QString& suggestedName) override;
+                     const QString& suggestedName, const QString& defaultSuffix) override;
     QString folder(const QString& caption, const QString& dir) override;
     std::optional<QColor> colour(const QColor& initial) override;
     std::optional<QFont> font(const QFont& initial) override;
