@@ -78,6 +78,8 @@ struct TextSearcher::Regex {
     }
 };
 
+TextSearcher::~TextSearcher() = default;
+
 bool isWordCharacter(char32_t ch)
 {
     return QChar::isLetterOrNumber(ch) || QChar::isMark(ch) || ch == U'_';

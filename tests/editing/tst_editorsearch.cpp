@@ -225,7 +225,7 @@ void TestEditorSearch::decodedTextRules_data()
     // Text a program put in may hold a lone surrogate: it never matches, and
     // the search goes on past it.
     QTest::newRow("regex after a lone surrogate") << QStringLiteral("a\xD800" "b needle") << "ne+dle" << regexOpts(true) << 0 << 4 << 10;
-    QTest::newRow("regex never matches a lone surrogate") << QStringLiteral("a\xDC00b") << "a.b" << regexOpts(true) << 0 << -1 << -1;
+    QTest::newRow("regex never matches a lone surrogate") << QStringLiteral("a\xDC00" "b") << "a.b" << regexOpts(true) << 0 << -1 << -1;
 }
 
 void TestEditorSearch::decodedTextRules()

@@ -17,6 +17,7 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 using platform::Prompts;
@@ -722,7 +723,7 @@ void TestFindReplace::historyLinesDecodeOnTheirOwn_data()
     QTest::newRow("one line not UTF-8") << QByteArray("[FindHistory]\r\n\xc3\xa9t\xc3\xa9\r\ncaf\xe9\r\n\r\n")
                                         << QStringList{QStringLiteral("\u00e9t\u00e9"), QStringLiteral("caf\u00e9")};
     QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf[FindHistory]\r\nx\r\n\r\n") << QStringList{"x"};
-    QTest::newRow("UTF-16 with its mark") << QByteArray("\xff\xfe[\0F\0i\0n\0d\0H\0i\0s\0t\0o\0r\0y\0]\0\n\0\xe9\0\n\0", 36)
+    QTest::newRow("UTF-16 with its mark") << QByteArray("\xff\xfe[\0F\0i\0n\0d\0H\0i\0s\0t\0o\0r\0y\0]\0\n\0\xe9\0\n\0", 34)
                                           << QStringList{QStringLiteral("\u00e9")};
 }
 
