@@ -1,7 +1,7 @@
-// Prints how long Replace All takes for 100,000 matches in a 10 MB document,
-// how long one Undo takes to restore it, the ratio to sed doing the same
-// replacement on the file, and how long Find Next takes in a 50 MB document
-// when the next hit is far away.
+// Prints how long Replace All takes for 100,000 matches in a 10 MB document
+// of many lines and in a 10 MB page on one line, how long one Undo and one
+// Redo take, the ratio to sed doing the same replacement on the file, and how
+// long Find Next takes in a 50 MB document when the next hit is far away.
 #include "editing/EditorSearch.h"
 #include "platform/TSyntaxMemo.h"
 
@@ -28,22 +28,23 @@ double msSince(const QElapsedTimer& timer)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// Lines of about 100 characters, one "needle" on each.
-QString replaceDocument()
+// Lines of about 100 characters, one "needle" on each; or the same cells all
+// on one line, as a minified page has them.
+QString replaceDocument(bool oneLine)
 {
     const QString line = QStringLiteral("<TD CLASS=\"cell\">Some text of the table, a needle in it, and more words</TD>   ");
     QString text;
     text.reserve(10'500'000);
     for (int i = 0; i < 100'000; ++i) {
         text += line;
-        text += QStringLiteral("\r\n");
+        text += oneLine ? QStringLiteral("  ") : QStringLiteral("\r\n");
     }
     return text;
 }
 
-void benchReplaceAll()
+void benchReplaceAll(bool oneLine)
 {
-    const QString text = replaceDocument();
+    const QString text = replaceDocument(oneLine);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("doc.html"));
     {
@@ -60,23 +61,36 @@ void benchReplaceAll()
 
     QElapsedTimer timer;
     timer.start();
-    const int replaced = replaceAll(memo, QStringLiteral("needle"), QStringLiteral("thread"), {});
+    const int replaced = replaceAll(memo, QStringLiteral("needle"), QStringLiteral("thread"), {}).replaced;
+    QApplication::processEvents(); // the repaint that follows belongs to the command
     const double replaceMs = msSince(timer);
     report(QStringLiteral("Replace All, %1 matches, ignoring case").arg(replaced), replaceMs, 1000);
+    const QString replacedText = memo.Lines().text();
 
     timer.restart();
     memo.Undo();
+    QApplication::processEvents();
     report(QStringLiteral("Undo of the Replace All"), msSince(timer), 1000);
     if (memo.Lines().text() != text)
         out << "ERROR: Undo did not restore the text\n";
 
     timer.restart();
+    memo.Redo();
+    QApplication::processEvents();
+    report(QStringLiteral("Redo of the Replace All"), msSince(timer), 1000);
+    if (memo.Lines().text() != replacedText)
+        out << "ERROR: Redo did not replace again\n";
+    memo.Undo();
+
+    timer.restart();
     replaceAll(memo, QStringLiteral("needle"), QStringLiteral("thread"), {true, false, false, false});
+    QApplication::processEvents();
     report(QStringLiteral("Replace All, case-sensitive"), msSince(timer), 1000);
     memo.Undo();
 
     timer.restart();
     replaceAll(memo, QStringLiteral("n(ee)dle"), QStringLiteral("thr\\1ad"), {false, false, true, false});
+    QApplication::processEvents();
     report(QStringLiteral("Replace All, regular expression with a group"), msSince(timer), 1000);
     memo.Undo();
 
@@ -167,11 +181,17 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // "replace" or "find" runs one half alone.
+    // "replace", "oneline" or "find" runs one part alone.
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (only != u"find")
-        benchReplaceAll();
-    if (only != u"replace")
+    if (only.isEmpty() || only == u"replace") {
+        out << "Many lines\n";
+        benchReplaceAll(false);
+    }
+    if (only.isEmpty() || only == u"oneline") {
+        out << "One line\n";
+        benchReplaceAll(true);
+    }
+    if (only.isEmpty() || only == u"find")
         benchFindNext();
     return 0;
 }

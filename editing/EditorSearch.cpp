@@ -1,8 +1,10 @@
 #include "editing/EditorSearch.h"
 
+#include "editing/EditorGuard.h"
 #include "editing/Utf8Regex.h"
 #include "editing/Utf8Search.h"
 
+#include "platform/Progress.h"
 #include "platform/TSyntaxMemo.h"
 
 #include <algorithm>
@@ -69,9 +71,12 @@ TextMatch SearchText(platform::TSyntaxMemo& memo, const TextSearcher& searcher)
         const Utf8Regex regex(searcher.pattern(), searcher.options());
         if (regex.usable()) {
             if (const std::optional<Utf8Regex::Match> m = regex.find(text, lines.byteOf(from), length > 0)) {
+                TextMatch match;
+                match.gaveUp = m->gaveUp;
                 if (!m->found())
-                    return {};
-                TextMatch match{lines.offsetOfByte(m->start), lines.offsetOfByte(m->end), {}};
+                    return match;
+                match.start = lines.offsetOfByte(m->start);
+                match.end = lines.offsetOfByte(m->end);
                 for (const auto& [groupStart, groupEnd] : m->groups)
                     match.groups.append(groupStart < 0 ? QString()
                                                        : QString::fromUtf8(text.sliced(groupStart, groupEnd - groupStart)));
@@ -83,14 +88,15 @@ TextMatch SearchText(platform::TSyntaxMemo& memo, const TextSearcher& searcher)
     return searcher.find(editorText(memo), from, length > 0);
 }
 
-std::optional<QString> SearchForReplace(platform::TSyntaxMemo& memo, const TextSearcher& searcher,
-                                        const QString& replacement, const SearchOptions& options)
+TextMatch SearchForReplace(platform::TSyntaxMemo& memo, const TextSearcher& searcher, const QString& replacement,
+                           QString& with)
 {
     const TextMatch match = SearchText(memo, searcher);
     if (!match.found())
-        return std::nullopt;
+        return match;
     memo.SetSelection(int(match.start), int(match.end));
-    return options.regularExpression ? expandReplacement(replacement, match) : replacement;
+    with = searcher.options().regularExpression ? expandReplacement(replacement, match) : replacement;
+    return match;
 }
 
 void stepPastMatch(platform::TSyntaxMemo& memo, const QString& text, bool exact)
@@ -110,111 +116,151 @@ bool isBreak(QChar c)
     return c == u'\r' || c == u'\n';
 }
 
-// Replaces the matches from the last to the first, so the offsets of the
-// earlier ones stay valid, a line at a time through Lines: moving the
-// selection for every match would scroll the editor each time.
-int replaceEveryMatch(platform::TSyntaxMemo& memo, const QString& text, const QList<TextMatch>& matches,
-                      const QStringList& replacements)
+const QString ProgressCaption = QStringLiteral("Replace All");
+
+// Every match's replacement, in one pass with a progress bar; the first
+// half of the bar is the search.
+ReplaceOutcome replaceWithoutPrompt(platform::TSyntaxMemo& memo, const TextSearcher& searcher,
+                                    const QString& replacement)
 {
-    qsizetype shift = 0;
-    for (qsizetype i = matches.size() - 1; i >= 0;) {
-        const TextMatch& last = matches[i];
-        const QStringView found = QStringView(text).mid(last.start, last.length());
-        if (std::any_of(found.begin(), found.end(), isBreak)) {
-            memo.SetSelection(int(last.start), int(last.end));
-            memo.ReplaceSelection(replacements[i]);
-            shift += memo.SelStart() - last.end;
-            --i;
-            continue;
-        }
-        qsizetype lineStart = last.start;
-        while (lineStart > 0 && !isBreak(text[lineStart - 1]))
-            --lineStart;
-        qsizetype lineEnd = last.end;
-        while (lineEnd < text.size() && !isBreak(text[lineEnd]))
-            ++lineEnd;
-        // The matches on this line, none of them crossing a break.
-        qsizetype first = i;
-        while (first > 0 && matches[first - 1].start >= lineStart) {
-            const QStringView f = QStringView(text).mid(matches[first - 1].start, matches[first - 1].length());
-            if (std::any_of(f.begin(), f.end(), isBreak))
-                break;
-            --first;
-        }
-        QString line;
-        qsizetype at = lineStart;
-        for (qsizetype k = first; k <= i; ++k) {
-            line += QStringView(text).mid(at, matches[k].start - at);
-            line += replacements[k];
-            at = matches[k].end;
-        }
-        line += QStringView(text).mid(at, lineEnd - at);
-        memo.Lines().set(memo.LineFromChar(int(lineStart)), line);
-        shift += platform::convertLineBreaks(line, memo.lineBreak()).size() - (lineEnd - lineStart);
-        i = first - 1;
+    EditorGuard guard(&memo);
+    const QString text = editorText(memo);
+    const qsizetype size = text.size();
+    platform::ProgressTask progress(ProgressCaption, 2 * size + 1);
+    ReplaceOutcome outcome;
+    const auto stopped = [&](ReplaceOutcome result) {
+        if (guard.closed())
+            result.end = ReplaceEnd::TargetClosed;
+        else if (guard.changed())
+            result.end = ReplaceEnd::TargetChanged;
+        else
+            result.end = ReplaceEnd::Cancelled;
+        return result;
+    };
+
+    const AllMatches all = searcher.findAll(text, 0, [&](qsizetype at) { return progress.advance(at) && guard.intact(); });
+    if (all.stopped)
+        return stopped(outcome);
+    if (all.gaveUp) {
+        outcome.end = ReplaceEnd::TooComplex;
+        return outcome;
     }
-    const qsizetype caret = matches.isEmpty() ? 0 : matches.last().end + shift;
-    memo.SetSelection(int(caret), int(caret));
-    return int(matches.size());
-}
+    const QList<TextMatch>& matches = all.matches;
+    if (matches.isEmpty())
+        return outcome;
 
-} // namespace
-
-int replaceAll(platform::TSyntaxMemo& memo, const QString& pattern, const QString& replacement,
-               SearchOptions options, const ReplacePrompt& prompt)
-{
-    options.backwards = false;
-    const TextSearcher searcher(pattern, options);
-    if (!prompt) {
-        const QString text = editorText(memo);
-        QList<TextMatch> matches = searcher.findAll(text, 0);
-        QStringList replacements;
-        for (TextMatch& match : matches) {
-            replacements.append(options.regularExpression ? expandReplacement(replacement, match) : replacement);
-            match.groups.clear();
-        }
+    // The matches with no line break between them become one change: each
+    // change makes the control lay out its line again, so a long line with
+    // many matches must change once. A line without matches is never touched.
+    const bool regex = searcher.options().regularExpression;
+    guard.own([&] {
         memo.beginUndoGroup(platform::UndoKind::Replace);
         memo.Lines().beginUpdate();
-        const int replaced = replaceEveryMatch(memo, text, matches, replacements);
+    });
+    qsizetype shift = 0; // what the changes so far added before the next match
+    qsizetype caret = 0;
+    for (qsizetype first = 0; first < matches.size();) {
+        qsizetype last = first;
+        QString chunk = regex ? expandReplacement(replacement, matches[first]) : replacement;
+        while (last + 1 < matches.size()) {
+            const QStringView gap = QStringView(text).sliced(matches[last].end, matches[last + 1].start - matches[last].end);
+            if (std::any_of(gap.begin(), gap.end(), isBreak))
+                break;
+            ++last;
+            chunk += gap;
+            chunk += regex ? expandReplacement(replacement, matches[last]) : replacement;
+        }
+        const qsizetype start = matches[first].start;
+        const qsizetype end = matches[last].end;
+        guard.own([&] { caret = memo.replaceRange(int(start + shift), int(end + shift), chunk); });
+        shift = caret - end;
+        outcome.replaced += int(last - first + 1);
+        first = last + 1;
+        if (first < matches.size() && (!progress.advance(size + end) || !guard.intact()))
+            break;
+    }
+    if (guard.closed()) {
+        outcome.end = ReplaceEnd::TargetClosed;
+        return outcome;
+    }
+    const bool complete = outcome.replaced == matches.size();
+    guard.own([&] {
         memo.Lines().endUpdate();
         memo.endUndoGroup();
-        return replaced;
-    }
+        if (!guard.changed())
+            memo.SetSelection(int(caret), int(caret));
+    });
+    return complete ? outcome : stopped(outcome);
+}
+
+// One match at a time, each shown selected and asked about.
+ReplaceOutcome replaceWithPrompt(platform::TSyntaxMemo& memo, const TextSearcher& searcher, const QString& replacement,
+                                 const ReplacePrompt& prompt)
+{
+    EditorGuard guard(&memo);
     // The matches are found in the text as it stands before the run; each
     // replacement shifts the later ones by the change in length.
     const QString text = editorText(memo);
-    int replaced = 0;
+    const bool regex = searcher.options().regularExpression;
+    ReplaceOutcome outcome;
     qsizetype shift = 0;
     qsizetype caret = 0;
-    memo.beginUndoGroup(platform::UndoKind::Replace);
-    memo.SetSelection(0, 0);
+    guard.own([&] {
+        memo.beginUndoGroup(platform::UndoKind::Replace);
+        memo.SetSelection(0, 0);
+    });
     qsizetype from = 0;
     bool allowEmpty = true;
     for (;;) {
         const TextMatch match = searcher.find(text, from, allowEmpty);
+        if (match.gaveUp)
+            outcome.end = ReplaceEnd::TooComplex;
         if (!match.found())
             break;
-        const QString with = options.regularExpression ? expandReplacement(replacement, match) : replacement;
+        const QString with = regex ? expandReplacement(replacement, match) : replacement;
         memo.SetSelection(int(match.start + shift), int(match.end + shift));
-        ReplaceAnswer answer = ReplaceAnswer::Yes;
-        if (prompt)
-            answer = prompt(text.mid(match.start, match.length()), with);
-        if (answer == ReplaceAnswer::Cancel)
+        const ReplaceAnswer answer = prompt(text.mid(match.start, match.length()), with);
+        // The question ran the event loop: the document may have changed or gone.
+        if (guard.closed()) {
+            outcome.end = ReplaceEnd::TargetClosed;
+            return outcome;
+        }
+        if (guard.changed()) {
+            outcome.end = ReplaceEnd::TargetChanged;
             break;
+        }
+        if (answer == ReplaceAnswer::Cancel) {
+            outcome.end = ReplaceEnd::Cancelled;
+            break;
+        }
         if (answer == ReplaceAnswer::Yes) {
-            memo.ReplaceSelection(with);
+            guard.own([&] { memo.ReplaceSelection(with); });
             // Line breaks in the replacement take the document's form, so ask
             // the editor where the text ended.
             caret = memo.SelStart();
             shift = caret - match.end;
-            ++replaced;
+            ++outcome.replaced;
         } else {
             caret = match.end + shift;
         }
         from = match.end;
         allowEmpty = match.end > match.start;
     }
-    memo.SetSelection(int(caret), int(caret));
-    memo.endUndoGroup();
-    return replaced;
+    guard.own([&] {
+        if (!guard.changed())
+            memo.SetSelection(int(caret), int(caret));
+        memo.endUndoGroup();
+    });
+    return outcome;
+}
+
+} // namespace
+
+ReplaceOutcome replaceAll(platform::TSyntaxMemo& memo, const QString& pattern, const QString& replacement,
+                          SearchOptions options, const ReplacePrompt& prompt)
+{
+    options.backwards = false;
+    const TextSearcher searcher(pattern, options);
+    return prompt ? replaceWithPrompt(memo, searcher, replacement, prompt)
+                  : replaceWithoutPrompt(memo, searcher, replacement);
 }

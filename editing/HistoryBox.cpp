@@ -18,6 +18,10 @@ bool contains(const QComboBox* box, const QString& text)
     return false;
 }
 
+// Trouble with the history file is told once a run: the dialogs keep their
+// lists for the run either way.
+bool told = false;
+
 } // namespace
 
 void fill(QComboBox* box, const QStringList& list, const QString& text)
@@ -46,9 +50,19 @@ QStringList entries(const QComboBox* box)
     return list;
 }
 
+QStringList load(TEdPersistent& file, const QString& header)
+{
+    QStringList list = file.readSection(header);
+    if (file.refused() && !told) {
+        told = true;
+        platform::Prompts::instance().warning(QStringLiteral("The find and replace history in ") + file.path()
+                                              + QStringLiteral(" was not read: ") + file.errorString());
+    }
+    return list;
+}
+
 void save(TEdPersistent& file, const QString& header, const QComboBox* box)
 {
-    static bool told = false;
     if (file.writeSection(header, entries(box)) || told)
         return;
     told = true;

@@ -17,7 +17,9 @@ void fill(QComboBox* box, const QStringList& entries, const QString& text);
 void remember(QComboBox* box);
 QStringList entries(const QComboBox* box);
 
-// Writes a section; when the file cannot be written the user is told, once a run.
+// Reads a section; a file refused (too large, unreadable) gives an empty list.
+// Writes a section. Trouble with the file is told to the user once a run.
+QStringList load(TEdPersistent& file, const QString& header);
 void save(TEdPersistent& file, const QString& header, const QComboBox* box);
 
 } // namespace historybox

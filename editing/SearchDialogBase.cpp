@@ -166,3 +166,16 @@ void SearchDialogBase::tellNotFound(const QString& text)
 {
     Prompts::instance().information(QStringLiteral("\"") + text + QStringLiteral("\" not found"));
 }
+
+void SearchDialogBase::tellTooComplex(const QString& text, const QString& document)
+{
+    Prompts::instance().error(QStringLiteral("The regular expression \"") + text
+                              + (document.isEmpty() ? QStringLiteral("\" is too complex for this text")
+                                                    : QStringLiteral("\" is too complex for the text of document ") + document)
+                              + QStringLiteral(": the search gave up."));
+}
+
+void SearchDialogBase::tellChangedMeanwhile(const QString& command)
+{
+    Prompts::instance().warning(command + QStringLiteral(" stopped: the document was changed meanwhile."));
+}

@@ -74,6 +74,10 @@ protected:
     // empty text or a regular expression that does not compile.
     bool usable(const QString& text, const SearchOptions& options) const;
     static void tellNotFound(const QString& text);
+    // The expression engine gave up on the text (in the named document, when given).
+    static void tellTooComplex(const QString& text, const QString& document = QString());
+    // A question or a progress bar ran the event loop and the document changed meanwhile.
+    static void tellChangedMeanwhile(const QString& command);
 
     TMainForm& m_main;
 

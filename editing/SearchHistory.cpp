@@ -16,6 +16,34 @@ qsizetype headerIndex(const QStringList& lines, const QString& header)
     return -1;
 }
 
+// Calls `take` with each line of the text: lines end at CR LF, LF or CR; a
+// final break ends the last line rather than starting an empty one.
+template<typename View, typename Take>
+void forEachLine(View text, Take take)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        take(text.sliced(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        take(text.sliced(start));
+}
+
+QString decodeLine(QByteArrayView line)
+{
+    if (line.isValidUtf8())
+        return QString::fromUtf8(line);
+    QByteArray utf8;
+    platform::ToUtf8(platform::TextEncoding::Windows1252).convert(line, utf8);
+    return QString::fromUtf8(utf8);
+}
+
 bool storable(const QString& entry)
 {
     if (entry.isEmpty() || entry.contains(u'\n') || entry.contains(u'\r'))
@@ -33,20 +61,24 @@ QString filePath()
 
 QStringList parseLines(const QByteArray& bytes)
 {
-    const QString text = platform::decodeText(bytes).text;
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
+    // Marked UTF-16 (a file saved as "Unicode" by hand) is decoded whole.
+    const bool utf16le = bytes.startsWith("\xFF\xFE");
+    if (utf16le || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder decoder(utf16le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                               QStringConverter::Flag::Stateless);
+        const QString text = decoder(QByteArrayView(bytes).sliced(2));
+        QStringList lines;
+        forEachLine(QStringView(text), [&](QStringView line) { lines.append(line.toString()); });
+        return lines;
     }
-    if (start < text.size())
-        lines.append(text.mid(start));
+    QByteArrayView body(bytes);
+    if (body.startsWith("\xEF\xBB\xBF"))
+        body = body.sliced(3);
+    // Each line on its own, as the registry hives are read: UTF-8, or
+    // Windows-1252 for a line that is not, so one stray byte does not turn
+    // the characters of every other line into pairs of wrong ones.
+    QStringList lines;
+    forEachLine(body, [&](QByteArrayView line) { lines.append(decodeLine(line)); });
     return lines;
 }
 

@@ -17,8 +17,9 @@ inline constexpr int Limit = 20;
 QString filePath();
 
 // The file's lines: split at CR LF, LF or CR; a final line break ends the last
-// line rather than starting an empty one. Read as UTF-8, or Windows-1252 when
-// the bytes are not UTF-8.
+// line rather than starting an empty one. A byte order mark is passed over
+// (UTF-16 with one is read as such); each line is read as UTF-8, or as
+// Windows-1252 when its bytes are not UTF-8.
 QStringList parseLines(const QByteArray& bytes);
 // Each line followed by CR LF, in UTF-8.
 QByteArray formatLines(const QStringList& lines);

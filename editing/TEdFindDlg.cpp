@@ -53,8 +53,8 @@ TEdFindDlg::TEdFindDlg(TMainForm& main, const QString& historyPath)
 
 void TEdFindDlg::fillBoxes(const QString& text)
 {
-    historybox::fill(FindHistoryBox, m_searchHistory.readSection(history::FindHeader), text);
-    historybox::fill(ComboBox1, m_filesHistory.readSection(history::FindHeader), text);
+    historybox::fill(FindHistoryBox, historybox::load(m_searchHistory, history::FindHeader), text);
+    historybox::fill(ComboBox1, historybox::load(m_filesHistory, history::FindHeader), text);
 }
 
 void TEdFindDlg::saveHistory()
@@ -85,6 +85,8 @@ void TEdFindDlg::findInTarget()
     const TextMatch match = SearchText(*memo, TextSearcher(text, o));
     if (match.found())
         memo->SetSelection(int(match.start), int(match.end));
+    else if (match.gaveUp)
+        tellTooComplex(text);
     else
         tellNotFound(text);
 }
@@ -110,6 +112,8 @@ void TEdFindDlg::findInFiles()
             m_main.PageControl1->setCurrentIndex(i);
             memo->SetFocus();
             memo->SetSelection(int(match.start), int(match.end));
+        } else if (match.gaveUp) {
+            tellTooComplex(text, m_main.PageControl1->tabText(i));
         } else {
             platform::Prompts::instance().information(QStringLiteral("\"") + text
                                                       + QStringLiteral("\" not found in document ")

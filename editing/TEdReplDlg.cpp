@@ -1,5 +1,6 @@
 #include "editing/TEdReplDlg.h"
 
+#include "editing/EditorGuard.h"
 #include "editing/EditorSearch.h"
 #include "editing/HistoryBox.h"
 #include "editing/SearchHistory.h"
@@ -81,11 +82,11 @@ TEdReplDlg::TEdReplDlg(TMainForm& main, const QString& historyPath)
 
 void TEdReplDlg::fillBoxes(const QString& text)
 {
-    const QStringList finds = m_history.readSection(history::FindHeader);
+    const QStringList finds = historybox::load(m_history, history::FindHeader);
     FindHistoryBox->clear();
     FindHistoryBox->addItems(finds);
     ReplHistoryBox->clear();
-    ReplHistoryBox->addItems(m_history.readSection(history::ReplaceHeader));
+    ReplHistoryBox->addItems(historybox::load(m_history, history::ReplaceHeader));
     ComboBox1->clear();
     ComboBox1->addItems(finds);
     ComboBox2->clear();
@@ -117,13 +118,28 @@ void TEdReplDlg::OKBtnClick()
         stepPastMatch(*memo, search, true);
     historybox::remember(FindHistoryBox);
     historybox::remember(ReplHistoryBox);
-    const std::optional<QString> with = SearchForReplace(*memo, TextSearcher(search, o), replacement, o);
-    if (!with) {
+    QString with;
+    const TextMatch match = SearchForReplace(*memo, TextSearcher(search, o), replacement, with);
+    if (match.gaveUp) {
+        tellTooComplex(search);
+        return;
+    }
+    if (!match.found()) {
         tellNotFound(search);
         return;
     }
-    if (!PromptBox->isChecked() || ask(search, *with) == ReplaceAnswer::Yes)
-        memo->ReplaceSelection(*with);
+    EditorGuard guard(memo);
+    if (PromptBox->isChecked() && ask(search, with) != ReplaceAnswer::Yes)
+        return;
+    // The question ran the event loop: the selection is the match only if
+    // nothing changed the document meanwhile.
+    if (guard.closed())
+        return;
+    if (guard.changed()) {
+        tellChangedMeanwhile(QStringLiteral("Replace"));
+        return;
+    }
+    memo->ReplaceSelection(with);
 }
 
 void TEdReplDlg::ReplaceAllBtnClick()
@@ -145,6 +161,10 @@ void TEdReplDlg::ReplaceAllBtnClick()
     ReplacePrompt prompt;
     if (prompting)
         prompt = [search](const QString&, const QString& with) { return ask(search, with); };
-    replaceAll(*memo, search, replacement, o, prompt);
+    const ReplaceOutcome outcome = replaceAll(*memo, search, replacement, o, prompt);
     PromptBox->setEnabled(true);
+    if (outcome.end == ReplaceEnd::TooComplex)
+        tellTooComplex(search);
+    else if (outcome.end == ReplaceEnd::TargetChanged)
+        tellChangedMeanwhile(QStringLiteral("Replace All"));
 }

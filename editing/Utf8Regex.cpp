@@ -1,5 +1,6 @@
 #include "editing/Utf8Regex.h"
 
+#include "editing/RegexRoom.h"
 #include "editing/Utf8Search.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
@@ -40,11 +41,12 @@ Utf8Regex::Utf8Regex(const QString& pattern, const SearchOptions& options) : m_o
     pcre2_jit_compile(engine->code, PCRE2_JIT_COMPLETE); // without it the interpreter runs
     engine->data = pcre2_match_data_create_from_pattern(engine->code, nullptr);
     engine->context = pcre2_match_context_create(nullptr);
-    // Room for deeply nested patterns, as the decoded-text engine allows.
-    engine->stack = pcre2_jit_stack_create(32 * 1024, 512 * 1024, nullptr);
+    engine->stack = pcre2_jit_stack_create(regexroom::JitStackStart, regexroom::JitStackMax, nullptr);
     if (!engine->data || !engine->context || !engine->stack)
         return;
     pcre2_jit_stack_assign(engine->context, nullptr, engine->stack);
+    pcre2_set_match_limit(engine->context, regexroom::MatchLimit);
+    pcre2_set_heap_limit(engine->context, regexroom::HeapLimitKiB);
     m_engine = std::move(engine);
 }
 
@@ -53,7 +55,8 @@ Utf8Regex::~Utf8Regex() = default;
 // The first match at or after `from`, as TextSearcher's: an empty match at
 // `from` when not allowed, an empty match between CR and LF, and with whole
 // words a match that is not one, make the search go on one character
-// further. The text was checked to be UTF-8.
+// further; a match that begins or ends between CR and LF takes the whole
+// break. The text was checked to be UTF-8.
 std::optional<Utf8Regex::Match> Utf8Regex::matchFrom(QByteArrayView text, qsizetype from, bool allowEmptyAtFrom) const
 {
     const auto* subject = reinterpret_cast<PCRE2_SPTR>(text.data() ? text.data() : "");
@@ -62,18 +65,23 @@ std::optional<Utf8Regex::Match> Utf8Regex::matchFrom(QByteArrayView text, qsizet
                                    PCRE2_NO_UTF_CHECK, m_engine->data, m_engine->context);
         if (rc == PCRE2_ERROR_NOMATCH)
             return Match{};
-        if (rc < 0)
-            return std::nullopt;
+        if (rc < 0) {
+            Match gaveUp;
+            gaveUp.gaveUp = true;
+            return gaveUp;
+        }
         const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(m_engine->data);
         const auto start = qsizetype(ovector[0]);
         const auto end = qsizetype(ovector[1]);
-        if ((start == end && start == from && !allowEmptyAtFrom)
-            || (start == end && start > 0 && start < text.size() && text[start - 1] == '\r' && text[start] == '\n')
+        const auto insideBreak = [&](qsizetype at) {
+            return at > 0 && at < text.size() && text[at - 1] == '\r' && text[at] == '\n';
+        };
+        if ((start == end && start == from && !allowEmptyAtFrom) || (start == end && insideBreak(start))
             || (m_options.wholeWords && !isWholeWordUtf8(text, start, end))) {
             at = nextCharacterUtf8(text, start);
             continue;
         }
-        Match match{start, end, {}};
+        Match match{start - (insideBreak(start) ? 1 : 0), end + (insideBreak(end) ? 1 : 0), {}, false};
         for (int g = 0; g < rc; ++g) {
             const PCRE2_SIZE s = ovector[2 * g];
             match.groups.append(s == PCRE2_UNSET ? std::pair<qsizetype, qsizetype>(-1, -1)
@@ -102,8 +110,8 @@ std::optional<Utf8Regex::Match> Utf8Regex::find(QByteArrayView text, qsizetype f
     bool allowEmpty = true;
     while (at <= from) {
         const std::optional<Match> m = matchFrom(text, at, allowEmpty);
-        if (!m)
-            return std::nullopt;
+        if (!m || m->gaveUp)
+            return m;
         if (!m->found() || m->start > from)
             break;
         if (m->end > from) {

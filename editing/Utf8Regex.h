@@ -19,6 +19,7 @@ public:
         qsizetype start = -1;
         qsizetype end = -1;
         QList<std::pair<qsizetype, qsizetype>> groups; // byte ranges, group 0 first; -1 for a group not taken
+        bool gaveUp = false; // the engine gave up: too complex for this text
         bool found() const { return start >= 0; }
     };
 
@@ -29,7 +30,8 @@ public:
 
     bool usable() const { return m_engine != nullptr; }
     // As TextSearcher::find, in byte positions. Nothing when the bytes cannot
-    // decide (not UTF-8, or the engine ran out of room): search the decoded text.
+    // decide (not UTF-8): search the decoded text. When the engine gives up
+    // the decoded text would fare no better, so that is the answer.
     std::optional<Match> find(QByteArrayView text, qsizetype from, bool allowEmptyAtFrom) const;
 
 private:

@@ -13,25 +13,40 @@ bool isContinuation(char byte)
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-// The UTF-16 unit a search on the decoded text sees just before a byte
-// position: the last unit of the character ending there.
-QChar unitBefore(QByteArrayView text, qsizetype at)
+// The first or last character (code point) of a few bytes as the decoded
+// text has them; U+FFFD, which is no word character, for nothing at all.
+char32_t characterIn(QByteArrayView bytes, bool last)
+{
+    const QString decoded = QString::fromUtf8(bytes);
+    if (decoded.isEmpty())
+        return 0xFFFD;
+    const qsizetype n = decoded.size();
+    if (last) {
+        if (n > 1 && decoded[n - 1].isLowSurrogate() && decoded[n - 2].isHighSurrogate())
+            return QChar::surrogateToUcs4(decoded[n - 2], decoded[n - 1]);
+        return decoded[n - 1].unicode();
+    }
+    if (n > 1 && decoded[0].isHighSurrogate() && decoded[1].isLowSurrogate())
+        return QChar::surrogateToUcs4(decoded[0], decoded[1]);
+    return decoded[0].unicode();
+}
+
+// The character ending just before a byte position.
+char32_t characterBefore(QByteArrayView text, qsizetype at)
 {
     qsizetype start = at - 1;
     while (start > 0 && at - start < 4 && isContinuation(text[start]))
         --start;
-    const QString decoded = QString::fromUtf8(text.sliced(start, at - start));
-    return decoded.isEmpty() ? QChar() : decoded.back();
+    return characterIn(text.sliced(start, at - start), true);
 }
 
-// The first UTF-16 unit of the character starting at a byte position.
-QChar unitAfter(QByteArrayView text, qsizetype at)
+// The character starting at a byte position.
+char32_t characterAt(QByteArrayView text, qsizetype at)
 {
     qsizetype end = at + 1;
     while (end < text.size() && end - at < 4 && isContinuation(text[end]))
         ++end;
-    const QString decoded = QString::fromUtf8(text.sliced(at, end - at));
-    return decoded.isEmpty() ? QChar() : decoded.front();
+    return characterIn(text.sliced(at, end - at), false);
 }
 
 #ifdef __SSE2__
@@ -65,9 +80,9 @@ private:
 
 bool isWholeWordUtf8(QByteArrayView text, qsizetype start, qsizetype end)
 {
-    if (start > 0 && isWordCharacter(unitBefore(text, start)))
+    if (start > 0 && isWordCharacter(characterBefore(text, start)))
         return false;
-    return end >= text.size() || !isWordCharacter(unitAfter(text, end));
+    return end >= text.size() || !isWordCharacter(characterAt(text, end));
 }
 
 qsizetype nextCharacterUtf8(QByteArrayView text, qsizetype at)

@@ -8,8 +8,8 @@
 #include <array>
 #include <utility>
 
-// Whether the bytes from start to end make a whole word, judged on the UTF-16
-// units next to them as isWholeWord judges the decoded text.
+// Whether the bytes from start to end make a whole word, judged on the
+// characters next to them as isWholeWord judges the decoded text.
 bool isWholeWordUtf8(QByteArrayView text, qsizetype start, qsizetype end);
 
 // The byte position of the character after the one starting at `at`.

@@ -3,6 +3,7 @@
 // regular expression, backwards; the high half picks the starting point), the
 // pattern, a zero byte, then the text. On any bytes a match must lie inside
 // the text; on UTF-8 it must be the decoded search's match, groups included.
+// No match may begin or end between the CR and the LF of a line break.
 #include "editing/TextSearch.h"
 #include "editing/Utf8Regex.h"
 #include "editing/Utf8Search.h"
@@ -43,6 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool utf8 = text.isValidUtf8();
     const QString decoded = QString::fromUtf8(text);
     const TextMatch expected = TextSearcher(pattern, options).find(decoded, unitsBefore(text, from), true);
+    const auto insideBreak = [&](qsizetype at) {
+        return at > 0 && at < decoded.size() && decoded[at - 1] == u'\r' && decoded[at] == u'\n';
+    };
+    if (expected.found() && (expected.start > expected.end || expected.end > decoded.size() || insideBreak(expected.start)
+                             || insideBreak(expected.end)))
+        std::abort();
 
     if (!options.regularExpression) {
         const Utf8Searcher searcher(pattern, options);
@@ -64,8 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort(); // bytes that are not UTF-8 must never reach the engine
         return 0;
     }
-    if (!m || unitsBefore(text, m->start) != expected.start
-        || (m->found() && unitsBefore(text, m->end) != expected.end))
+    // The engines count their work apiece, so one may give up where the other
+    // just managed: only answers both gave are compared.
+    if (!m)
+        std::abort();
+    if (m->gaveUp || expected.gaveUp)
+        return 0;
+    if (unitsBefore(text, m->start) != expected.start || (m->found() && unitsBefore(text, m->end) != expected.end))
         std::abort();
     if (m->found()) {
         if (m->groups.size() != expected.groups.size())

@@ -184,6 +184,13 @@ void TSyntaxMemo::ReplaceSelection(const QString& text, UndoKind kind)
     d->send(QsciScintillaBase::SCI_SCROLLCARET);
 }
 
+int TSyntaxMemo::replaceRange(int start, int end, const QString& text, UndoKind kind)
+{
+    const qint64 from = d->positionOf(start);
+    const qint64 to = qMax(from, d->positionOf(end));
+    return int(d->offsetOf(d->replaceRange(from, to, text, kind)));
+}
+
 void TSyntaxMemo::ClearSelection()
 {
     ReplaceSelection(QString(), UndoKind::Delete);

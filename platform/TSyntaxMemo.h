@@ -96,6 +96,11 @@ public:
     // Replaces the selection (or inserts at the caret); the caret ends after the
     // text with nothing selected. Line breaks in text become the document's.
     void ReplaceSelection(const QString& text, UndoKind kind = UndoKind::Replace);
+    // Replaces the text from offset start to end by text, one change of the
+    // control, without moving the view; a selection after it moves with the
+    // text. Line breaks in text become the document's. Returns the offset
+    // just after the new text.
+    int replaceRange(int start, int end, const QString& text, UndoKind kind = UndoKind::Replace);
     void ClearSelection();
     MemoLines& Lines();
     const MemoLines& Lines() const;

@@ -10,10 +10,15 @@
 #include "editing/TEdPersistent.h"
 #include "editing/TEdReplDlg.h"
 #include "editing/TextSearch.h"
+#include "platform/Progress.h"
 #include "platform/TSyntaxMemo.h"
 #include "support/TestEnvironment.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
+
+#include <algorithm>
+#include <functional>
 
 using platform::Prompts;
 using platform::TSyntaxMemo;
@@ -26,6 +31,49 @@ SearchOptions opts(bool caseSensitive, bool wholeWords = false, bool regex = fal
 {
     return {caseSensitive, wholeWords, regex, backwards};
 }
+
+// Answers as ScriptedPrompts does, and at the given question first does
+// what the event loop might do while the question is open.
+class ActingPrompts : public ScriptedPrompts {
+public:
+    int at = 1;
+    std::function<void()> meanwhile;
+
+    Button message(Kind kind, const QString& text, Buttons buttons) override
+    {
+        const Button answer = ScriptedPrompts::message(kind, text, buttons);
+        if (int(asked.size()) == at && meanwhile)
+            meanwhile();
+        return answer;
+    }
+};
+
+// Records a long run's progress; says stop at the given step, and first does
+// what the event loop might do there.
+class ScriptedProgress : public platform::Progress {
+public:
+    QStringList begun;
+    qint64 total = 0;
+    QList<qint64> steps;
+    int ended = 0;
+    int stopAt = -1;
+    int actAt = -1;
+    std::function<void()> meanwhile;
+
+    void begin(const QString& caption, qint64 all) override
+    {
+        begun.append(caption);
+        total = all;
+    }
+    bool advance(qint64 done) override
+    {
+        steps.append(done);
+        if (int(steps.size()) == actAt && meanwhile)
+            meanwhile();
+        return int(steps.size()) != stopAt;
+    }
+    void end() override { ++ended; }
+};
 
 } // namespace
 
@@ -48,6 +96,10 @@ private Q_SLOTS:
     void writeSectionMovesItToTheEnd();
     void writeSectionAfterUnclosedSection();
     void holdersKeepEachOthersSections();
+    void historyLinesDecodeOnTheirOwn_data();
+    void historyLinesDecodeOnTheirOwn();
+    void startReadsNoHistory();
+    void oversizedHistoryIsKept();
 
     // dialogs
     void openFindDialog();
@@ -65,6 +117,14 @@ private Q_SLOTS:
     void replaceAllIsOneUndoStep();
     void replaceAllRefusesEmptyTexts();
     void replaceAllRegularExpression();
+    void replaceAllAcrossLineBreaks_data();
+    void replaceAllAcrossLineBreaks();
+    void replaceAllSameAsRebuiltText();
+    void replaceAllProgress_data();
+    void replaceAllProgress();
+    void questionWhileDocumentChanges_data();
+    void questionWhileDocumentChanges();
+    void tooComplexIsSaid();
     void twentyFiveSearchesWriteTwenty();
     void findDialogKeepsFindInFilesList();
     void closedTargetDocument();
@@ -127,9 +187,10 @@ void TestFindReplace::search_data()
     QTest::newRow("regex line start after CR LF") << "ab\r\ncd" << "^c" << opts(true, false, true) << 0 << 4 << 5;
     QTest::newRow("regex whole words") << t << "tables?" << opts(true, true, true) << 0 << 6 << 11;
     QTest::newRow("regex backwards") << t << "t\\w+" << opts(true, false, true, true) << 17 << 6 << 11;
-    // A lone surrogate (text put in by a program) must not reach the expression engine unchecked.
-    QTest::newRow("regex after a lone surrogate") << QStringLiteral("a\xD800" "b needle") << "ne+dle" << opts(true, false, true) << 0 << -1 << -1;
-    QTest::newRow("regex before a lone surrogate") << QStringLiteral("needle \xDC00") << "ne+dle" << opts(true, false, true) << 0 << -1 << -1;
+    // A lone surrogate (text put in by a program) never matches, and the
+    // search goes on around it.
+    QTest::newRow("regex after a lone surrogate") << QStringLiteral("a\xD800" "b needle") << "ne+dle" << opts(true, false, true) << 0 << 4 << 10;
+    QTest::newRow("regex before a lone surrogate") << QStringLiteral("needle \xDC00") << "ne+dle" << opts(true, false, true) << 0 << 0 << 6;
 }
 
 void TestFindReplace::search()
@@ -220,6 +281,8 @@ void TestFindReplace::holdersKeepEachOthersSections()
     const QString path = env->path(QStringLiteral("EdData.dat"));
     TEdPersistent a(path);
     TEdPersistent b(path);
+    QVERIFY(!QFileInfo::exists(path)); // nothing is read before a section is asked for
+    QVERIFY(a.readSection(history::FindHeader).isEmpty());
     QVERIFY(QFileInfo::exists(path)); // created empty
     QVERIFY(a.writeSection(history::FindHeader, {"found"}));
     QVERIFY(b.writeSection(history::ReplaceHeader, {"replaced"}));
@@ -641,13 +704,289 @@ void TestFindReplace::unwritableHistoryToldOnce()
     repl->ReplaceAllBtnClick();
     repl->reject();
     QCOMPARE(main->activeEditor()->Lines().text(), QStringLiteral("abd"));
+    // Told once, when the file would have been read: it is neither read nor replaced.
     QCOMPARE(env->prompts.asked.size(), 1);
     QCOMPARE(env->prompts.asked.first().kind, Prompts::Kind::Warning);
     QVERIFY(env->prompts.asked.first().text.startsWith(
-        QStringLiteral("The find and replace history could not be saved in ") + historyFile()));
+        QStringLiteral("The find and replace history in ") + historyFile() + QStringLiteral(" was not read: ")));
+    QVERIFY(QFileInfo(historyFile()).isDir());
     // Within the run the lists still hold what was searched.
     find->Open(QString(), {}, main->activeEditor());
     QCOMPARE(find->FindHistoryBox->itemText(0), QStringLiteral("b"));
+}
+
+void TestFindReplace::historyLinesDecodeOnTheirOwn_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("finds");
+    // One line in Windows-1252 leaves the UTF-8 lines around it as they are.
+    QTest::newRow("one line not UTF-8") << QByteArray("[FindHistory]\r\n\xc3\xa9t\xc3\xa9\r\ncaf\xe9\r\n\r\n")
+                                        << QStringList{QStringLiteral("\u00e9t\u00e9"), QStringLiteral("caf\u00e9")};
+    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf[FindHistory]\r\nx\r\n\r\n") << QStringList{"x"};
+    QTest::newRow("UTF-16 with its mark") << QByteArray("\xff\xfe[\0F\0i\0n\0d\0H\0i\0s\0t\0o\0r\0y\0]\0\n\0\xe9\0\n\0", 34)
+                                          << QStringList{QStringLiteral("\u00e9")};
+}
+
+void TestFindReplace::historyLinesDecodeOnTheirOwn()
+{
+    QFETCH(QByteArray, bytes);
+    QTEST(history::readSection(history::parseLines(bytes), history::FindHeader), "finds");
+    // Written back, every line keeps its characters.
+    env->writeFile(QStringLiteral("data/tavrel/EdData.dat"), bytes);
+    TEdPersistent file(historyFile());
+    QVERIFY(file.writeSection(history::ReplaceHeader, {QStringLiteral("r")}));
+    QTEST(history::readSection(history::parseLines(readFile(historyFile())), history::FindHeader), "finds");
+}
+
+void TestFindReplace::startReadsNoHistory()
+{
+    // A start neither reads nor creates the history: the dialogs read it when first shown.
+    auto main = mainWithDocs({QStringLiteral("abc")});
+    QVERIFY(findDialog(*main) && replaceDialog(*main));
+    QVERIFY(!QFileInfo::exists(historyFile()));
+    findDialog(*main)->Open(QStringLiteral("b"), {}, main->activeEditor());
+    QVERIFY(QFileInfo::exists(historyFile()));
+}
+
+void TestFindReplace::oversizedHistoryIsKept()
+{
+    // Far larger than any history: refused with a message, and never replaced.
+    QByteArray big = "[FindHistory]\r\nfirst\r\n\r\n[ReplaceHistory]\r\n";
+    while (big.size() <= TEdPersistent::MaxBytes)
+        big += QByteArray(1000, 'r') + "\r\n";
+    env->writeFile(QStringLiteral("data/tavrel/EdData.dat"), big);
+    auto main = mainWithDocs({QStringLiteral("abc")});
+    TEdFindDlg* find = findDialog(*main);
+    TEdReplDlg* repl = replaceDialog(*main);
+    find->Open(QStringLiteral("b"), {}, main->activeEditor());
+    QCOMPARE(find->FindHistoryBox->count(), 1); // only the opening text
+    find->OKBtnClick();
+    find->reject();
+    repl->Open(QStringLiteral("b"), {}, main->activeEditor());
+    repl->reject();
+    QCOMPARE(env->prompts.asked.size(), 1);
+    QCOMPARE(env->prompts.asked.first().kind, Prompts::Kind::Warning);
+    QVERIFY(env->prompts.asked.first().text.startsWith(QStringLiteral("The find and replace history in ") + historyFile()
+                                                       + QStringLiteral(" was not read: the file is larger than 4 MB")));
+    QVERIFY(readFile(historyFile()) == big);
+    // The run keeps its lists.
+    find->Open(QString(), {}, main->activeEditor());
+    QCOMPARE(find->FindHistoryBox->itemText(0), QStringLiteral("b"));
+}
+
+void TestFindReplace::replaceAllAcrossLineBreaks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("crlf");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("replaced");
+    // Matches that cross a line break after others on the same line.
+    QTest::newRow("blanks and breaks") << "<p>one  two\nthree</p>\n<p>four</p>\n" << false << "\\s+" << " "
+                                       << "<p>one two three</p> <p>four</p> " << 4;
+    QTest::newRow("comma and break") << "x, y,\nz" << false << ",\\s*" << ";" << "x;y;z" << 2;
+    QTest::newRow("blanks and breaks, CR LF") << "<p>one  two\r\nthree</p>\r\n<p>four</p>\r\n" << true << "\\s+" << " "
+                                              << "<p>one two three</p> <p>four</p> " << 4;
+    QTest::newRow("break inside the last match") << "a b\nc d" << false << "b\\nc" << "-" << "a - d" << 1;
+    QTest::newRow("replacement with breaks") << "a,b\nc,d" << false << "," << "\\n" << "a\nb\nc\nd" << 2;
+    QTest::newRow("replacement with breaks, CR LF") << "a,b\r\nc" << true << "," << "\\n" << "a\r\nb\r\nc" << 1;
+    // A CR alone takes its whole CR LF: replaced, not kept beside an insertion.
+    QTest::newRow("CR in a CR LF document") << "a\r\nb\r\n" << true << "\\r" << "X" << "aXbX" << 2;
+    QTest::newRow("LF in a CR LF document") << "a\r\nb" << true << "\\n" << "" << "ab" << 1;
+    QTest::newRow("empty matches") << "ab\ncd" << false << "^" << ">" << ">ab\n>cd" << 2;
+}
+
+void TestFindReplace::replaceAllAcrossLineBreaks()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, crlf);
+    QFETCH(QString, pattern);
+    QFETCH(QString, replacement);
+    TSyntaxMemo memo;
+    memo.setLineBreak(crlf ? platform::LineBreak::CRLF : platform::LineBreak::LF);
+    memo.Lines().setText(text);
+    QCOMPARE(memo.Lines().text(), text);
+    const ReplaceOutcome outcome = replaceAll(memo, pattern, replacement, opts(true, false, true));
+    QTEST(memo.Lines().text(), "expected");
+    QTEST(outcome.replaced, "replaced");
+    QCOMPARE(outcome.end, ReplaceEnd::Finished);
+    memo.Undo();
+    QCOMPARE(memo.Lines().text(), text);
+}
+
+// Random lines and patterns: the editor's text after Replace All must be the
+// text rebuilt from the matches by plain concatenation.
+void TestFindReplace::replaceAllSameAsRebuiltText()
+{
+    const QStringList pieces = {"a", "b", " ", "  ", "\n", "\r\n", "ab", "\u00e9", "\U00010400", ",", "x"};
+    const QStringList patterns = {"\\s+", "a", "b\\s*", ",\\s*a?", "\\n", "\\r", "^", "$", "[ab]+", "\\s*$", "\u00e9|\\s"};
+    const QStringList replacements = {"", "-", "\\n", "[\\0]", "\u00e9\u00e9"};
+    QRandomGenerator random(2026);
+    for (int round = 0; round < 200; ++round) {
+        QString text;
+        for (int i = int(random.bounded(0, 30)); i > 0; --i)
+            text += pieces[random.bounded(int(pieces.size()))];
+        const bool crlf = random.bounded(2) == 1;
+        const QString pattern = patterns[random.bounded(int(patterns.size()))];
+        const QString replacement = replacements[random.bounded(int(replacements.size()))];
+        TSyntaxMemo memo;
+        memo.setLineBreak(crlf ? platform::LineBreak::CRLF : platform::LineBreak::LF);
+        memo.Lines().setText(text);
+        const QString before = memo.Lines().text();
+        const AllMatches all = TextSearcher(pattern, opts(true, false, true)).findAll(before, 0);
+        QString rebuilt;
+        qsizetype at = 0;
+        for (const TextMatch& m : all.matches) {
+            rebuilt += before.mid(at, m.start - at) + expandReplacement(replacement, m);
+            at = m.end;
+        }
+        rebuilt += before.mid(at);
+        const ReplaceOutcome outcome = replaceAll(memo, pattern, replacement, opts(true, false, true));
+        const QString context = QStringLiteral("text %1, pattern %2, replacement %3")
+                                    .arg(QString::fromLatin1(before.toUtf8().toPercentEncoding()), pattern, replacement);
+        QVERIFY2(memo.Lines().text() == platform::convertLineBreaks(rebuilt, memo.lineBreak()), qPrintable(context));
+        QVERIFY2(outcome.replaced == all.matches.size(), qPrintable(context));
+        memo.Undo();
+        QVERIFY2(memo.Lines().text() == before, qPrintable(context));
+    }
+}
+
+void TestFindReplace::replaceAllProgress_data()
+{
+    // "a" in four lines: the search asks five times (before each match and
+    // at the end), the changes three times (between the four lines).
+    QTest::addColumn<int>("stopAt");
+    QTest::addColumn<bool>("closeThere");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("end");
+    QTest::newRow("runs through") << -1 << false << "b\nb\nb\nb" << int(ReplaceEnd::Finished);
+    QTest::newRow("cancelled while searching") << 3 << false << "a\na\na\na" << int(ReplaceEnd::Cancelled);
+    QTest::newRow("cancelled while replacing") << 7 << false << "b\nb\na\na" << int(ReplaceEnd::Cancelled);
+    QTest::newRow("closed while searching") << 2 << true << "" << int(ReplaceEnd::TargetClosed);
+    QTest::newRow("closed while replacing") << 6 << true << "" << int(ReplaceEnd::TargetClosed);
+}
+
+void TestFindReplace::replaceAllProgress()
+{
+    QFETCH(int, stopAt);
+    QFETCH(bool, closeThere);
+    ScriptedProgress progress;
+    platform::Progress::install(&progress);
+    auto main = mainWithDocs({QStringLiteral("a\na\na\na")});
+    TSyntaxMemo* memo = main->activeEditor();
+    if (closeThere) {
+        progress.actAt = stopAt;
+        progress.meanwhile = [&] { main->CloseTab(0); };
+    } else {
+        progress.stopAt = stopAt;
+    }
+    const ReplaceOutcome outcome = replaceAll(*memo, QStringLiteral("a"), QStringLiteral("b"), opts(true));
+    platform::Progress::install(nullptr);
+    QFETCH(int, end);
+    QCOMPARE(int(outcome.end), end);
+    QCOMPARE(progress.begun, QStringList{"Replace All"});
+    QCOMPARE(progress.ended, 1);
+    QVERIFY(std::is_sorted(progress.steps.begin(), progress.steps.end()));
+    QVERIFY(progress.steps.last() <= progress.total);
+    if (closeThere) {
+        QCOMPARE(main->PageControl1->count(), 0);
+        return;
+    }
+    QTEST(memo->Lines().text(), "expected");
+    // A run stopped half way is still one undo step.
+    if (memo->Lines().text() != QStringLiteral("a\na\na\na")) {
+        memo->Undo();
+        QCOMPARE(memo->Lines().text(), QStringLiteral("a\na\na\na"));
+    }
+    QCOMPARE(memo->undoKinds().size(), 1);
+}
+
+void TestFindReplace::questionWhileDocumentChanges_data()
+{
+    QTest::addColumn<bool>("all");
+    QTest::addColumn<bool>("close");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("messages");
+    const QString question = QStringLiteral("Replace this instance of \"cat\" with \"dog\" ?");
+    QTest::newRow("Replace All, changed") << true << false << "ZZ dog cat cat"
+                                          << QStringList{question, question, "Replace All stopped: the document was changed meanwhile."};
+    QTest::newRow("Replace All, closed") << true << true << "" << QStringList{question, question};
+    QTest::newRow("Replace, changed") << false << false << "ZZ cat cat cat"
+                                      << QStringList{question, "Replace stopped: the document was changed meanwhile."};
+    QTest::newRow("Replace, closed") << false << true << "" << QStringList{question};
+}
+
+void TestFindReplace::questionWhileDocumentChanges()
+{
+    // The question runs the event loop: something else may change or close
+    // the document meanwhile. The run stops there and touches nothing more.
+    QFETCH(bool, all);
+    QFETCH(bool, close);
+    ActingPrompts prompts;
+    Prompts::install(&prompts);
+    auto main = mainWithDocs({QStringLiteral("first"), QStringLiteral("cat cat cat")});
+    TSyntaxMemo* memo = main->activeEditor();
+    TEdReplDlg* dlg = replaceDialog(*main);
+    dlg->Open(QStringLiteral("cat"), {}, memo);
+    dlg->PromptBox->setChecked(true);
+    dlg->ReplHistoryBox->setEditText(QStringLiteral("dog"));
+    memo->SetSelection(0, 0);
+    prompts.at = all ? 2 : 1;
+    prompts.meanwhile = [&] {
+        if (close) {
+            main->CloseTab(1);
+        } else {
+            memo->SetSelection(0, 0);
+            memo->ReplaceSelection(QStringLiteral("ZZ "));
+        }
+    };
+    for (int i = 0; i < 3; ++i)
+        prompts.answer(Prompts::Yes);
+    if (all)
+        dlg->ReplaceAllBtnClick();
+    else
+        dlg->OKBtnClick();
+    Prompts::install(&env->prompts);
+    QTEST(prompts.messages(), "messages");
+    QVERIFY(dlg->PromptBox->isEnabled());
+    if (close) {
+        QCOMPARE(main->PageControl1->count(), 1);
+        QCOMPARE(main->activeEditor()->Lines().text(), QStringLiteral("first"));
+        return;
+    }
+    QTEST(memo->Lines().text(), "expected");
+}
+
+void TestFindReplace::tooComplexIsSaid()
+{
+    // Runaway backtracking: the engine gives up, and the user is told so
+    // instead of "not found"; Replace All replaces nothing.
+    const QString text = QString(40, u'a') + QStringLiteral("c b");
+    auto main = mainWithDocs({text});
+    TSyntaxMemo* memo = main->activeEditor();
+    const QString pattern = QStringLiteral("(a+)+b");
+    const QString said = QStringLiteral("The regular expression \"(a+)+b\" is too complex for this text: the search gave up.");
+    TEdFindDlg* find = findDialog(*main);
+    find->Open(pattern, opts(true, false, true), memo);
+    find->OKBtnClick();
+    TEdReplDlg* repl = replaceDialog(*main);
+    repl->Open(pattern, opts(true, false, true), memo);
+    repl->ReplHistoryBox->setEditText(QStringLiteral("x"));
+    repl->OKBtnClick();
+    repl->ReplaceAllBtnClick();
+    repl->PromptBox->setChecked(true);
+    repl->ReplaceAllBtnClick();
+    QCOMPARE(env->prompts.messages(), (QStringList{said, said, said, said}));
+    QCOMPARE(env->prompts.asked.first().kind, Prompts::Kind::Error);
+    QCOMPARE(memo->Lines().text(), text);
+    // The same text searched in several documents names the document.
+    env->prompts.asked.clear();
+    find->PageControl->setCurrentIndex(1);
+    find->ComboBox1->setEditText(pattern);
+    find->OKBtnClick();
+    QCOMPARE(env->prompts.messages(),
+             QStringList{"The regular expression \"(a+)+b\" is too complex for the text of document Untitled 1: the search gave up."});
 }
 
 QTEST_MAIN(TestFindReplace)
