@@ -3,6 +3,8 @@
 #include "platform/Paths.h"
 #include "platform/TextCodec.h"
 
+#include <QStringDecoder>
+
 namespace history {
 
 namespace {
