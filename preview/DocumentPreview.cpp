@@ -92,7 +92,7 @@ QString DocumentPreview::writePreviewFile(DocumentTab* document)
     const QTabWidget* tabs = m_form.PageControl1;
     PreviewLocation where = previewLocation(tabs->tabText(tabs->indexOf(document)), previewScratchFolder());
     const QStringList recorded = recordedPreviewFiles();
-    const auto isOpen = [this](const QString& path) { return tabWithCaption(m_form, path) >= 0; };
+    const auto isOpen = [this](const QString& path) { return tabWithFile(m_form, path) >= 0; };
     QString path = freePreviewPath(where.folder, recorded, isOpen);
     if (path.isEmpty()) {
         where = {previewScratchFolder(), false};
