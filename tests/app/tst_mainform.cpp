@@ -23,6 +23,8 @@
 #include <QDockWidget>
 #include <QInputMethodEvent>
 #include <QMimeData>
+#include <QMenuBar>
+#include <QProgressBar>
 
 namespace {
 

@@ -230,10 +230,10 @@ public:
         return ScriptedPrompts::message(kind, text, buttons);
     }
     QString saveFile(const QString& caption, const QString& dir, const QString& filter,
-                     const QString& suggested) override
+                     const QString& suggested, const QString& defaultSuffix) override
     {
         nest();
-        return ScriptedPrompts::saveFile(caption, dir, filter, suggested);
+        return ScriptedPrompts::saveFile(caption, dir, filter, suggested, defaultSuffix);
     }
 
 private:

@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 #include <QTreeWidgetItem>
+#include <QStatusBar>
 
 namespace {
 

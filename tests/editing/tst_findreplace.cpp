@@ -14,6 +14,7 @@
 #include "platform/TSyntaxMemo.h"
 #include "support/TestEnvironment.h"
 
+#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QtTest>
 

@@ -10,6 +10,7 @@
 #include "support/TestEnvironment.h"
 
 #include <Qsci/qsciscintilla.h>
+#include <QClipboard>
 #include <QtTest>
 
 using platform::TSyntaxMemo;
