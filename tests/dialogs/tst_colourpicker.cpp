@@ -360,6 +360,9 @@ void TestColourPicker::commandInsertsIntoActiveDocument()
     addExtension(&installPickers);
     auto form = startEditor({});
     QTRY_VERIFY(!form->FirstActivation);
+    // A returning user's start opens no document of its own.
+    if (!form->activeEditor())
+        form->CreateNewTab(true);
     platform::TSyntaxMemo* memo = form->activeEditor();
     memo->Lines().setText("<BODY x>");
     memo->SetSelection(6, 7);

@@ -75,6 +75,9 @@ std::unique_ptr<TMainForm> TestSpecialChars::started()
 {
     auto form = startEditor({});
     [&] { QTRY_VERIFY(!form->FirstActivation); }();
+    // A returning user's start opens no document of its own.
+    if (!form->activeEditor())
+        form->CreateNewTab(true);
     return form;
 }
 

@@ -277,6 +277,9 @@ std::unique_ptr<TMainForm> TestTablesFrames::started()
     addExtension(&installTableDialogs);
     auto form = startEditor({});
     [&] { QTRY_VERIFY(!form->FirstActivation); }();
+    // A returning user's start opens no document of its own.
+    if (!form->activeEditor())
+        form->CreateNewTab(true);
     return form;
 }
 

@@ -274,6 +274,9 @@ void TestTagDialogs::commandInsertsIntoActiveDocument()
 {
     auto form = startEditor({});
     QTRY_VERIFY(!form->FirstActivation);
+    // A returning user's start opens no document of its own.
+    if (!form->activeEditor())
+        form->CreateNewTab(true);
     TSyntaxMemo* memo = form->activeEditor();
     QVERIFY(memo);
     memo->Lines().setText("abXYcd");
@@ -312,6 +315,9 @@ void TestTagDialogs::cancelAndEscWriteNothing()
 {
     auto form = startEditor({});
     QTRY_VERIFY(!form->FirstActivation);
+    // A returning user's start opens no document of its own.
+    if (!form->activeEditor())
+        form->CreateNewTab(true);
     TSyntaxMemo* memo = form->activeEditor();
     memo->Lines().setText("keep");
     const int steps = memo->undoKinds().size();
