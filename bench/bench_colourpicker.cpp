@@ -6,7 +6,7 @@
 #include "dialogs/TColourPicker.h"
 #include "dialogs/TFrameDlg.h"
 #include "dialogs/TFrameSetDlg.h"
-#include "dialogs/TSpecialChars.h"
+#include "dialogs/TCharacterPalette.h"
 #include "dialogs/TTableWiz.h"
 #include "platform/Registry.h"
 
@@ -76,7 +76,7 @@ double paletteToPainted()
 {
     QElapsedTimer timer;
     timer.start();
-    auto* palette = new TSpecialChars(nullptr);
+    auto* palette = new TCharacterPalette(nullptr);
     QEventLoop loop;
     PaintedAfter painted(palette, timer, [&loop] { loop.quit(); });
     QTimer::singleShot(3000, &loop, &QEventLoop::quit);

@@ -2,7 +2,7 @@
 
 #include "app/TMainForm.h"
 #include "dialogs/TColourPicker.h"
-#include "dialogs/TSpecialChars.h"
+#include "dialogs/TCharacterPalette.h"
 #include "platform/TSyntaxMemo.h"
 
 
@@ -23,10 +23,10 @@ void openColourPicker(TMainForm& form)
 
 } // namespace
 
-TSpecialChars* openSpecialCharacters(TMainForm& form)
+TCharacterPalette* openCharacterPalette(TMainForm& form)
 {
-    auto* palette = new TSpecialChars(&form);
-    QObject::connect(palette, &TSpecialChars::referenceChosen, &form,
+    auto* palette = new TCharacterPalette(&form);
+    QObject::connect(palette, &TCharacterPalette::referenceChosen, &form,
                      [&form](const QString& reference) { insertIntoActiveDocument(form, reference); });
     palette->show();
     return palette;
@@ -36,5 +36,5 @@ void installPickers(TMainForm& form)
 {
     MainCommands& c = form.commands();
     c.bind(Cmd::InsColours, [&form] { openColourPicker(form); });
-    c.bind(Cmd::InsSpecialChars, [&form] { openSpecialCharacters(form); });
+    c.bind(Cmd::InsSpecialChars, [&form] { openCharacterPalette(form); });
 }

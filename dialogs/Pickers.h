@@ -1,7 +1,7 @@
 #pragma once
 
 class TMainForm;
-class TSpecialChars;
+class TCharacterPalette;
 
 // The colour picker ("&Colours...") and the special characters palette
 // ("&Special Characters...").
@@ -9,4 +9,4 @@ void installPickers(TMainForm& form);
 
 // Opens another special characters palette beside the form; its buttons write
 // into whichever document is active when they are clicked.
-TSpecialChars* openSpecialCharacters(TMainForm& form);
+TCharacterPalette* openCharacterPalette(TMainForm& form);

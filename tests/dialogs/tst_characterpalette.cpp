@@ -3,8 +3,8 @@
 #include "app/ProgramEntry.h"
 #include "app/TMainForm.h"
 #include "dialogs/Pickers.h"
-#include "dialogs/SpecialCharacters.h"
-#include "dialogs/TSpecialChars.h"
+#include "dialogs/CharacterReferences.h"
+#include "dialogs/TCharacterPalette.h"
 #include "platform/TSyntaxMemo.h"
 #include "settings/SettingsStore.h"
 #include "support/TestEnvironment.h"
@@ -17,23 +17,23 @@
 
 namespace {
 
-const SpecialCharacter* find(const QString& caption)
+const CharacterReference* find(const QString& caption)
 {
-    for (const SpecialCharacterTab& tab : specialCharacterTabs())
-        for (const SpecialCharacter& c : tab.buttons)
+    for (const CharacterReferenceTab& tab : characterReferenceTabs())
+        for (const CharacterReference& c : tab.buttons)
             if (c.caption == caption)
                 return &c;
     return nullptr;
 }
 
-QList<TSpecialChars*> palettes(TMainForm& form)
+QList<TCharacterPalette*> palettes(TMainForm& form)
 {
-    return form.findChildren<TSpecialChars*>();
+    return form.findChildren<TCharacterPalette*>();
 }
 
 } // namespace
 
-class TestSpecialChars : public QObject {
+class TestCharacterPalette : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -55,23 +55,23 @@ private:
     std::unique_ptr<TestEnvironment> env;
 };
 
-void TestSpecialChars::initTestCase()
+void TestCharacterPalette::initTestCase()
 {
     addExtension(&installPickers);
 }
 
-void TestSpecialChars::init()
+void TestCharacterPalette::init()
 {
     env = std::make_unique<TestEnvironment>();
     WriteSetting(ConfigurationKey, "Editor", SettingKind::String, "NO", "FirstRun");
 }
 
-void TestSpecialChars::cleanup()
+void TestCharacterPalette::cleanup()
 {
     env.reset();
 }
 
-std::unique_ptr<TMainForm> TestSpecialChars::started()
+std::unique_ptr<TMainForm> TestCharacterPalette::started()
 {
     auto form = startEditor({});
     [&] { QTRY_VERIFY(!form->FirstActivation); }();
@@ -81,9 +81,9 @@ std::unique_ptr<TMainForm> TestSpecialChars::started()
     return form;
 }
 
-void TestSpecialChars::tabs()
+void TestCharacterPalette::tabs()
 {
-    const QList<SpecialCharacterTab>& tabs = specialCharacterTabs();
+    const QList<CharacterReferenceTab>& tabs = characterReferenceTabs();
     QCOMPARE(tabs.size(), 3);
     QCOMPARE(tabs[0].caption, QStringLiteral("Special"));
     QCOMPARE(tabs[1].caption, QStringLiteral("Extended Uppercase"));
@@ -93,21 +93,21 @@ void TestSpecialChars::tabs()
     QCOMPARE(tabs[2].buttons.size(), 29);
 
     QString upper, lower;
-    for (const SpecialCharacter& c : tabs[1].buttons)
+    for (const CharacterReference& c : tabs[1].buttons)
         upper += c.caption;
-    for (const SpecialCharacter& c : tabs[2].buttons)
+    for (const CharacterReference& c : tabs[2].buttons)
         lower += c.caption;
     QCOMPARE(upper, QStringLiteral("ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞ"));
     QCOMPARE(lower, QStringLiteral("àáâãäåæçèéêëìíîïñòóôõöùúûüýþÿ"));
     // The letters' references are their named entities.
     for (int tab : {1, 2})
-        for (const SpecialCharacter& c : tabs[tab].buttons) {
+        for (const CharacterReference& c : tabs[tab].buttons) {
             QVERIFY2(c.reference.startsWith('&') && c.reference.endsWith(';'), qPrintable(c.reference));
             QCOMPARE(QTextDocumentFragment::fromHtml(c.reference).toPlainText(), c.caption);
         }
 }
 
-void TestSpecialChars::entries_data()
+void TestCharacterPalette::entries_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("hint");
@@ -134,38 +134,38 @@ void TestSpecialChars::entries_data()
     QTest::newRow("y umlaut") << "ÿ" << "y umlaut" << "&yuml;";
 }
 
-void TestSpecialChars::entries()
+void TestCharacterPalette::entries()
 {
     QFETCH(QString, caption);
     QFETCH(QString, hint);
     QFETCH(QString, reference);
-    const SpecialCharacter* c = find(caption);
+    const CharacterReference* c = find(caption);
     QVERIFY(c);
     QCOMPARE(c->hint, hint);
     QCOMPARE(c->reference, reference);
 }
 
-void TestSpecialChars::lettersLeftOut()
+void TestCharacterPalette::lettersLeftOut()
 {
     for (const char* caption : {"ð", "ø", "ß", "×", "÷"})
         QVERIFY2(!find(QString::fromUtf8(caption)), caption);
     // The three blanks show as "_" and differ by their hints.
-    const QList<SpecialCharacter>& special = specialCharacterTabs()[0].buttons;
+    const QList<CharacterReference>& special = characterReferenceTabs()[0].buttons;
     QStringList blanks;
-    for (const SpecialCharacter& c : special)
+    for (const CharacterReference& c : special)
         if (c.caption == "_")
             blanks << c.reference;
     QCOMPARE(blanks, (QStringList{"&nbsp;", "&emsp;", "&ensp;"}));
 }
 
-void TestSpecialChars::paletteButtons()
+void TestCharacterPalette::paletteButtons()
 {
-    TSpecialChars palette(nullptr);
+    TCharacterPalette palette(nullptr);
     QCOMPARE(palette.windowTitle(), QStringLiteral("Special Characters"));
     QCOMPARE(palette.PageControl1->count(), 3);
-    QSignalSpy chosen(&palette, &TSpecialChars::referenceChosen);
+    QSignalSpy chosen(&palette, &TCharacterPalette::referenceChosen);
     for (int tab = 0; tab < 3; ++tab) {
-        const QList<SpecialCharacter>& table = specialCharacterTabs()[tab].buttons;
+        const QList<CharacterReference>& table = characterReferenceTabs()[tab].buttons;
         QVERIFY(!palette.button(tab, table.size()));
         for (int i = 0; i < table.size(); ++i) {
             QToolButton* b = palette.button(tab, i);
@@ -182,7 +182,7 @@ void TestSpecialChars::paletteButtons()
     QCOMPARE(palette.button(0, 2)->accessibleName(), QStringLiteral("Ampersand"));
 }
 
-void TestSpecialChars::insertsIntoTheActiveDocument()
+void TestCharacterPalette::insertsIntoTheActiveDocument()
 {
     auto form = started();
     platform::TSyntaxMemo* first = form->activeEditor();
@@ -192,7 +192,7 @@ void TestSpecialChars::insertsIntoTheActiveDocument()
 
     form->commands().action(Cmd::InsSpecialChars)->trigger();
     QCOMPARE(palettes(*form).size(), 1);
-    TSpecialChars* palette = palettes(*form).first();
+    TCharacterPalette* palette = palettes(*form).first();
     QVERIFY(palette->isVisible());
 
     QTest::mouseClick(palette->button(0, 2), Qt::LeftButton);
@@ -214,18 +214,18 @@ void TestSpecialChars::insertsIntoTheActiveDocument()
     QCOMPARE(first->Lines().text(), QStringLiteral("one &amp;"));
 }
 
-void TestSpecialChars::severalPalettesAtOnce()
+void TestCharacterPalette::severalPalettesAtOnce()
 {
     auto form = started();
     form->commands().action(Cmd::InsSpecialChars)->trigger();
     form->commands().action(Cmd::InsSpecialChars)->trigger();
-    const QList<TSpecialChars*> open = palettes(*form);
+    const QList<TCharacterPalette*> open = palettes(*form);
     QCOMPARE(open.size(), 2);
     QTest::mouseClick(open[0]->button(0, 0), Qt::LeftButton);
     QTest::mouseClick(open[1]->button(0, 1), Qt::LeftButton);
     QCOMPARE(form->activeEditor()->Lines().text(), QStringLiteral("&lt;&gt;"));
 
-    QPointer<TSpecialChars> closed = open[0];
+    QPointer<TCharacterPalette> closed = open[0];
     closed->close();
     QTRY_VERIFY(closed.isNull());
     QCOMPARE(palettes(*form).size(), 1);
@@ -233,7 +233,7 @@ void TestSpecialChars::severalPalettesAtOnce()
     QCOMPARE(form->activeEditor()->Lines().text(), QStringLiteral("&lt;&gt;&yuml;"));
 }
 
-void TestSpecialChars::clickLeavesTheFocusInTheDocument()
+void TestCharacterPalette::clickLeavesTheFocusInTheDocument()
 {
     auto form = started();
     form->activateWindow();
@@ -241,7 +241,7 @@ void TestSpecialChars::clickLeavesTheFocusInTheDocument()
     form->activeEditor()->SetFocus();
     QWidget* focused = QApplication::focusWidget();
     QVERIFY(focused);
-    TSpecialChars* palette = openSpecialCharacters(*form);
+    TCharacterPalette* palette = openCharacterPalette(*form);
     QVERIFY(QTest::qWaitForWindowExposed(palette));
     QTest::mouseClick(palette->button(0, 6), Qt::LeftButton);
     QCOMPARE(form->activeEditor()->Lines().text(), QStringLiteral("&copy;"));
@@ -249,5 +249,5 @@ void TestSpecialChars::clickLeavesTheFocusInTheDocument()
     QTRY_COMPARE(QApplication::focusWidget(), focused);
 }
 
-QTEST_MAIN(TestSpecialChars)
-#include "tst_specialchars.moc"
+QTEST_MAIN(TestCharacterPalette)
+#include "tst_characterpalette.moc"

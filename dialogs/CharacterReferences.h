@@ -5,16 +5,16 @@
 
 // The special characters palette's buttons: what each shows, its hint and the
 // character reference it inserts.
-struct SpecialCharacter {
+struct CharacterReference {
     QString caption;
     QString hint;
     QString reference;
 };
 
-struct SpecialCharacterTab {
+struct CharacterReferenceTab {
     QString caption;
-    QList<SpecialCharacter> buttons;
+    QList<CharacterReference> buttons;
 };
 
 // The three tabs in order: "Special", "Extended Uppercase", "Extended Lowercase".
-const QList<SpecialCharacterTab>& specialCharacterTabs();
+const QList<CharacterReferenceTab>& characterReferenceTabs();

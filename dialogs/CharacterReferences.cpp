@@ -1,12 +1,12 @@
-#include "dialogs/SpecialCharacters.h"
+#include "dialogs/CharacterReferences.h"
 
 using namespace Qt::StringLiterals;
 
-const QList<SpecialCharacterTab>& specialCharacterTabs()
+const QList<CharacterReferenceTab>& characterReferenceTabs()
 {
     // Captions as the buttons show them (the blanks as "_"). The trademark is
     // the Windows code page's 153, which browsers still read as the sign.
-    static const QList<SpecialCharacterTab> tabs = {
+    static const QList<CharacterReferenceTab> tabs = {
         {u"Special"_s, {
             {u"<"_s, u"Less than"_s, u"&lt;"_s},
             {u">"_s, u"Greater than"_s, u"&gt;"_s},

@@ -1,6 +1,6 @@
-#include "dialogs/TSpecialChars.h"
+#include "dialogs/TCharacterPalette.h"
 
-#include "dialogs/SpecialCharacters.h"
+#include "dialogs/CharacterReferences.h"
 
 #include <QGridLayout>
 #include <QTabWidget>
@@ -13,22 +13,23 @@ constexpr int ButtonsPerRow = 8;
 
 } // namespace
 
-TSpecialChars::TSpecialChars(QWidget* parent)
+TCharacterPalette::TCharacterPalette(QWidget* parent)
     : QWidget(parent, Qt::Tool)
 {
+    // The window keeps the object name the program has always given it.
     setObjectName(QStringLiteral("TSpecialChars"));
     setWindowTitle(QStringLiteral("Special Characters"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    const QList<SpecialCharacterTab>& tabs = specialCharacterTabs();
-    for (const SpecialCharacterTab& tab : tabs) {
+    const QList<CharacterReferenceTab>& tabs = characterReferenceTabs();
+    for (const CharacterReferenceTab& tab : tabs) {
         auto* page = new QWidget(PageControl1);
         auto* grid = new QGridLayout(page);
         grid->setSpacing(2);
         for (int i = 0; i < tab.buttons.size(); ++i) {
-            const SpecialCharacter& c = tab.buttons[i];
+            const CharacterReference& c = tab.buttons[i];
             auto* b = new QToolButton(page);
             // A lone "&" would be taken for a shortcut marker.
             b->setText(QString(c.caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
@@ -49,7 +50,7 @@ TSpecialChars::TSpecialChars(QWidget* parent)
     layout->addWidget(PageControl1);
 }
 
-QToolButton* TSpecialChars::button(int tab, int index) const
+QToolButton* TCharacterPalette::button(int tab, int index) const
 {
     QWidget* page = PageControl1->widget(tab);
     if (!page)
@@ -58,7 +59,7 @@ QToolButton* TSpecialChars::button(int tab, int index) const
     return buttons.value(index);
 }
 
-void TSpecialChars::buttonClicked(QToolButton* button, const QString& reference)
+void TCharacterPalette::buttonClicked(QToolButton* button, const QString& reference)
 {
     Q_EMIT referenceChosen(reference);
     // A mouse click activates the palette on most window managers; the focus
