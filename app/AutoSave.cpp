@@ -72,12 +72,11 @@ QString AutoSave::folder() const
     return platform::paths::userDataDir() + QStringLiteral("/autosave");
 }
 
-int autoSaveInterval(bool configureDialog, const QString& value)
+int autoSaveInterval(bool configureDialog, qint64 number)
 {
     // The Configure dialog's field runs from 0 to 100 minutes; with the switch
     // on, 0 would never save, so the least is one minute. A period stored in
     // milliseconds keeps to the same most, and to a second at the least.
-    const qint64 number = platform::toInteger(value);
     if (configureDialog)
         return int(std::clamp<qint64>(number, 1, 100) * 60'000);
     return int(std::clamp<qint64>(number, 1'000, 100 * 60'000));
@@ -93,13 +92,13 @@ void AutoSave::configureTimer()
     if (const auto stored = storedSetting(ConfigurationKey, section, QStringLiteral("AutoSave"))) {
         on = *stored == True;
         if (on)
-            interval = autoSaveInterval(true, QString::number(readNumberSetting(NumberSettings::AutoSaveMinutes)));
+            interval = autoSaveInterval(true, readNumberSetting(NumberSettings::AutoSaveMinutes));
     } else {
         on = ReadSetting(ConfigurationKey, QStringLiteral("Editor"), SettingKind::Boolean, QString(),
                          QStringLiteral("AutoSave"))
             == True;
         if (on)
-            interval = autoSaveInterval(false, QString::number(readNumberSetting(NumberSettings::AutoSaveMilliseconds)));
+            interval = autoSaveInterval(false, readNumberSetting(NumberSettings::AutoSaveMilliseconds));
     }
     if (on) {
         timer->setInterval(interval);

@@ -73,9 +73,8 @@ private:
     bool m_reported = false;
 };
 
-// The timer's period in milliseconds from a stored value: minutes from the
-// Configure dialog (1 to 100), else milliseconds (a second to 100 minutes).
-// Raises ConvertError for text that is not a number.
-int autoSaveInterval(bool configureDialog, const QString& value);
+// The timer's period in milliseconds from a stored number: minutes from the
+// Configure dialog (kept to 1..100), else milliseconds (a second to 100 minutes).
+int autoSaveInterval(bool configureDialog, qint64 number);
 
 void installAutoSave(TMainForm& form);

@@ -1,5 +1,6 @@
 // Prints how long automation calls take end to end: a plug-in's call to the
 // real editor over a bus and back, beside the budgets.
+#include "Median.h"
 #include "HtmlGenerator.h"
 #include "settings/SettingsStore.h"
 #include "support/PrivateBus.h"
@@ -13,12 +14,6 @@
 #include <QDBusMessage>
 
 namespace {
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 void line(QTextStream& out, const QString& what, double ms, double budget)
 {

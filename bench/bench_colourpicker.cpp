@@ -1,6 +1,7 @@
 // Times the colour picker (plane picture, opening, a drag across the plane),
 // the table, frame and frameset dialogs and the special characters palette,
 // each from its command to its first complete paint, beside their budgets.
+#include "Median.h"
 #include "dialogs/ColourPicking.h"
 #include "dialogs/ColourPlane.h"
 #include "dialogs/TColourPicker.h"
@@ -21,12 +22,6 @@
 #include <QEventLoop>
 
 namespace {
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // Notes when the window's first paint pass is over (all its widgets are
 // painted in that pass, before the event loop runs again) and then calls done.

@@ -1,5 +1,6 @@
 // Times the Configure dialog on a registry of realistic size: opening it (every
 // page loaded, the dialog shown) and OK writing every page.
+#include "Median.h"
 #include "options/Options.h"
 #include "options/TConfigureScr.h"
 #include "platform/Registry.h"
@@ -28,12 +29,6 @@ void fillRegistry()
                             QStringLiteral("replacement %1").arg(i));
     WriteSetting(ConfigurationKey, QStringLiteral("Appearance"), SettingKind::String, QStringLiteral("Courier New"),
                  QStringLiteral("FontName"));
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Times each tag dialog from its command to its first paint (the first
 // opening of the run and later ones), and the bookmark readers on files of
 // realistic and large size.
+#include "Median.h"
 #include "dialogs/BookmarkReader.h"
 #include "dialogs/FirefoxPlaces.h"
 #include "dialogs/TAutoRedirectDlg.h"
@@ -29,12 +30,6 @@
 #include <sqlite3.h>
 
 namespace {
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // Closes the dialog at its first paint and notes when that was.
 class FirstPaint : public QObject {
