@@ -6,6 +6,7 @@
 #include "settings/SettingsStore.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QFontInfo>
 
 namespace {
@@ -63,7 +64,9 @@ EditorSettings readEditorSettings()
     return s;
 }
 
-QString installedFontFamily(const QString& name, bool* missing)
+namespace {
+
+QString resolveFontFamily(const QString& name, bool& missing)
 {
     const QStringList families = QFontDatabase::families();
     const auto listed = [&](const QString& family) -> QString {
@@ -73,8 +76,7 @@ QString installedFontFamily(const QString& name, bool* missing)
         return QString();
     };
     QString family = listed(name);
-    if (missing)
-        *missing = family.isEmpty();
+    missing = family.isEmpty();
     if (!family.isEmpty())
         return family;
     // "Courier New" on a desktop without it: what fontconfig substitutes,
@@ -85,6 +87,27 @@ QString installedFontFamily(const QString& name, bool* missing)
     if (!family.isEmpty())
         return family;
     return QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+}
+
+} // namespace
+
+QString installedFontFamily(const QString& name, bool* missing)
+{
+    // Every new tab asks; the installed fonts do not change while the editor runs.
+    struct Resolved {
+        QString family;
+        bool missing = false;
+    };
+    static QHash<QString, Resolved> resolved;
+    auto it = resolved.find(name);
+    if (it == resolved.end()) {
+        Resolved r;
+        r.family = resolveFontFamily(name, r.missing);
+        it = resolved.insert(name, r);
+    }
+    if (missing)
+        *missing = it->missing;
+    return it->family;
 }
 
 void applyEditorSettings(platform::TSyntaxMemo& memo, const EditorSettings& s)
