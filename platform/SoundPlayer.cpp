@@ -1,21 +1,12 @@
 #include "platform/SoundPlayer.h"
 
-#include "platform/Paths.h"
+#include "platform/ProgramModule.h"
 
-#include <QLibrary>
 
 namespace platform {
 
 namespace {
 using Play = void (*)(const QString&, QObject*);
-}
-
-QString soundModulePath()
-{
-    const QString given = qEnvironmentVariable("TAVREL_SOUND_MODULE");
-    if (!given.isEmpty())
-        return given;
-    return paths::programFolder() + QStringLiteral("/../lib/tavrel/libtavrel_sound.so");
 }
 
 void playSoundFile(const QString& path, QObject* owner)
@@ -24,12 +15,10 @@ void playSoundFile(const QString& path, QObject* owner)
     static bool tried = false;
     if (!tried) {
         tried = true;
-        // Never unloaded: players and the sound back end's threads live until exit.
-        static QLibrary module;
-        module.setFileName(soundModulePath());
-        play = reinterpret_cast<Play>(module.resolve("tavrel_playSoundFile"));
+        QString error;
+        play = reinterpret_cast<Play>(moduleFunction(QStringLiteral("tavrel_sound"), "tavrel_playSoundFile", &error));
         if (!play)
-            qWarning("No sounds: %s", qPrintable(module.errorString()));
+            qWarning("No sounds: %s", qPrintable(error));
     }
     if (play)
         play(path, owner);

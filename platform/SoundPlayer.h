@@ -13,7 +13,4 @@ namespace platform {
 // never maps Qt Multimedia and the libraries behind it.
 void playSoundFile(const QString& path, QObject* owner);
 
-// The module's file: TAVREL_SOUND_MODULE when set, else lib/tavrel beside bin/.
-QString soundModulePath();
-
 } // namespace platform

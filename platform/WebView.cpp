@@ -1,9 +1,8 @@
 #include "platform/WebView.h"
 
-#include "platform/Paths.h"
+#include "platform/ProgramModule.h"
 
 #include <QGuiApplication>
-#include <QLibrary>
 #include <QOpenGLContext>
 
 // QtGui's own setter of the context every OpenGL context shares with (the web
@@ -17,21 +16,10 @@ namespace {
 using Factory = WebView* (*)(QWidget*);
 }
 
-QString webViewModulePath()
-{
-    const QString given = qEnvironmentVariable("TAVREL_WEBVIEW_MODULE");
-    if (!given.isEmpty())
-        return given;
-    return paths::programFolder() + QStringLiteral("/../lib/tavrel/libtavrel_webview.so");
-}
-
 WebView* createWebView(QWidget* parent, QString* error)
 {
     static Factory factory = nullptr;
     if (!factory) {
-        // Never unloaded: views and the engine's threads live until exit.
-        static QLibrary module;
-        module.setFileName(webViewModulePath());
         // The engine shares its OpenGL contexts with the widgets' through the
         // global share context. The program does not have Qt make it at start
         // (that maps the whole OpenGL stack for every run); it is made here,
@@ -41,12 +29,9 @@ WebView* createWebView(QWidget* parent, QString* error)
             context->create();
             qt_gl_set_global_share_context(context);
         }
-        factory = reinterpret_cast<Factory>(module.resolve("tavrel_createWebView"));
-        if (!factory) {
-            if (error)
-                *error = module.errorString();
+        factory = reinterpret_cast<Factory>(moduleFunction(QStringLiteral("tavrel_webview"), "tavrel_createWebView", error));
+        if (!factory)
             return nullptr;
-        }
     }
     return factory(parent);
 }

@@ -25,7 +25,4 @@ Q_SIGNALS:
 // in `error`) when the module cannot be loaded.
 WebView* createWebView(QWidget* parent, QString* error = nullptr);
 
-// The module's file: TAVREL_WEBVIEW_MODULE when set, else lib/tavrel beside bin/.
-QString webViewModulePath();
-
 } // namespace platform
