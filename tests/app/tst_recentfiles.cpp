@@ -92,18 +92,18 @@ void TestRecentFiles::recordingThroughTheWindow()
     recent->AddFilesToRecentFileMenu("/w/one.html");
     QCOMPARE(fileItems(recent), QStringList{"/w/one.html"}); // the placeholder gave way
     QVERIFY(recent->clearMenuItem()->isEnabled());
-    recent->AddFilesToRecentFileMenu("/w/ONE.html");
+    recent->AddFilesToRecentFileMenu("/w/one.html"); // listed already
+    recent->AddFilesToRecentFileMenu("/w/ONE.html"); // another file on Linux
     recent->AddFilesToRecentFileMenu("/w/two.html");
-    recent->AddFilesToRecentFileMenu("/w/three.html");
     recent->AddFilesToRecentFileMenu("/w/four.html");
     QCOMPARE(config("RecentFiles", "1"), QStringLiteral("/w/one.html"));
-    QCOMPARE(config("RecentFiles", "2"), QStringLiteral("/w/two.html"));
+    QCOMPARE(config("RecentFiles", "2"), QStringLiteral("/w/ONE.html"));
     QCOMPARE(config("RecentFiles", "3"), QStringLiteral("/w/four.html"));
     QCOMPARE(config("RecentFiles", "4"), QStringLiteral("<missing>"));
     QStringList used;
     for (QAction* a : form->menus().usedFiles->actions())
         used << a->text();
-    QCOMPARE(used, (QStringList{"&1 /w/one.html", "&2 /w/two.html", "&3 /w/three.html", "&3 /w/four.html"}));
+    QCOMPARE(used, (QStringList{"&1 /w/one.html", "&2 /w/ONE.html", "&3 /w/two.html", "&3 /w/four.html"}));
     QCOMPARE(form->menus().usedFiles->actions().first()->statusTip(), QStringLiteral("Load /w/one.html"));
 }
 

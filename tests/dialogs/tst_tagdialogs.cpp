@@ -247,9 +247,17 @@ void TestTagDialogs::frame()
         QLabel* label = labelOf(w);
         QVERIFY2(label, qPrintable(w->objectName()));
         QVERIFY2(label->text().contains('&'), qPrintable(label->text()));
+        // On Linux a drop-down's accessible Name is its current text; a
+        // screen reader names the field by its label relation and the
+        // accessible name set from the caption.
+        QCOMPARE(w->accessibleName(), withoutAmpersand(label->text()));
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
         QVERIFY(accessible);
-        QCOMPARE(accessible->text(QAccessible::Name), withoutAmpersand(label->text()));
+        QAccessibleInterface* labelAccessible = QAccessible::queryAccessibleInterface(label);
+        bool labelled = false;
+        for (const auto& relation : accessible->relations(QAccessible::Label))
+            labelled = labelled || relation.first == labelAccessible;
+        QVERIFY2(labelled, qPrintable(w->objectName()));
     }
     QVERIFY(fields > 0);
 

@@ -34,20 +34,29 @@ class Unprivileged {
 public:
     Unprivileged()
     {
-        if (::geteuid() == 0)
-            m_switched = ::setegid(Nobody) == 0 && ::seteuid(Nobody) == 0;
+        if (::geteuid() != 0)
+            return;
+        m_group = ::setegid(Nobody) == 0;
+        m_user = m_group && ::seteuid(Nobody) == 0;
     }
     ~Unprivileged()
     {
-        if (m_switched) {
+        if (m_user)
             (void)::seteuid(0);
+        if (m_group)
             (void)::setegid(0);
-        }
     }
+    // False when root could not take the other user's rights: the checks would prove nothing.
+    bool active() const { return ::geteuid() != 0; }
 
 private:
-    bool m_switched = false;
+    bool m_group = false;
+    bool m_user = false;
 };
+
+#define REQUIRE_UNPRIVILEGED(user)                                                                                     \
+    if (!(user).active())                                                                                              \
+    QSKIP("running as root and the rights of user nobody could not be taken")
 
 // Files this process writes stop growing at `bytes`, as on a full disk.
 class FileSizeLimit {
@@ -221,8 +230,10 @@ void TestFileSystem::writesKeepTheFile()
     const struct stat before = lstatOf(file);
     {
         std::optional<Unprivileged> user;
-        if (setup == "read-only folder")
+        if (setup == "read-only folder") {
             user.emplace();
+            REQUIRE_UNPRIVILEGED(*user);
+        }
         platform::AtomicFile out(platform::decodeFileName(written));
         out.open();
         QCOMPARE(out.writesInPlace(), inPlace);
@@ -269,6 +280,7 @@ void TestFileSystem::writeErrors()
     QString message;
     {
         Unprivileged user;
+        REQUIRE_UNPRIVILEGED(user);
         std::optional<FileSizeLimit> full;
         if (setup == "full")
             full.emplace(1024);
@@ -311,6 +323,7 @@ void TestFileSystem::documentInReadOnlyFolder()
     memo.Lines().setText(QStringLiteral("caf\u00e9 new"));
     {
         Unprivileged user;
+        REQUIRE_UNPRIVILEGED(user);
         memo.Lines().saveToFile(name);
     }
     QCOMPARE(bytesOf(file), QByteArray("caf\xe9 new"));
