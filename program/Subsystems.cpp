@@ -15,6 +15,8 @@
 #include "options/Options.h"
 #include "preview/DocumentPreview.h"
 #include "validation/ValidatorCommands.h"
+#include "wizards/Wizards.h"
+#include "net/Net.h"
 
 void registerSubsystems()
 {
@@ -33,6 +35,8 @@ void registerSubsystems()
     addExtension(&installTagCommands);
     addExtension(&installTagCatalogue);
     addExtension(&installDialogs);
+    addExtension(&installWizards);
+    addExtension(&installNet);
     addExtension(&installSpelling);
     addExtension(&installPreview);
     addExtension(&installValidation);

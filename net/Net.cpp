@@ -1,0 +1,8 @@
+#include "net/Net.h"
+
+#include "app/TMainForm.h"
+
+void installNet(TMainForm& form)
+{
+    (void)form;
+}

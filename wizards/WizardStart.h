@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+class TMainForm;
+
+// What the New dialog's Files and Wizards pages can start.
+enum class NewItem {
+    Clock, ContentsPage, GlossaryPage, RollOver, SlideShow,
+    BusinessPage, ChannelButton, Frames, Icq, LinksPage, PersonalPage, PlayList, SiteRating
+};
+
+// Runs the page generator or shows the wizard (modal over parent) behind an
+// entry. False when that entry has nothing behind it yet.
+bool startNewItem(TMainForm& form, NewItem item, QWidget* parent);
+
+// The preview page of an entry with preview support (Clock, Contents Page,
+// Glossary Page); empty for the others.
+QStringList newItemPreview(NewItem item);
