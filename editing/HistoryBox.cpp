@@ -4,6 +4,7 @@
 #include "platform/Prompts.h"
 
 #include <QComboBox>
+#include <QSet>
 
 namespace historybox {
 
@@ -18,9 +19,18 @@ bool contains(const QComboBox* box, const QString& text)
     return false;
 }
 
-// Trouble with the history file is told once a run: the dialogs keep their
+// Trouble with a history file is told once a run: the dialogs keep their
 // lists for the run either way.
-bool told = false;
+QSet<QString> told;
+
+// True the first time it is asked about this file.
+bool firstTrouble(const TEdPersistent& file)
+{
+    if (told.contains(file.path()))
+        return false;
+    told.insert(file.path());
+    return true;
+}
 
 } // namespace
 
@@ -53,8 +63,7 @@ QStringList entries(const QComboBox* box)
 QStringList load(TEdPersistent& file, const QString& header)
 {
     QStringList list = file.readSection(header);
-    if (file.refused() && !told) {
-        told = true;
+    if (file.refused() && firstTrouble(file)) {
         platform::Prompts::instance().warning(QStringLiteral("The find and replace history in ") + file.path()
                                               + QStringLiteral(" was not read: ") + file.errorString());
     }
@@ -63,9 +72,8 @@ QStringList load(TEdPersistent& file, const QString& header)
 
 void save(TEdPersistent& file, const QString& header, const QComboBox* box)
 {
-    if (file.writeSection(header, entries(box)) || told)
+    if (file.writeSection(header, entries(box)) || !firstTrouble(file))
         return;
-    told = true;
     platform::Prompts::instance().warning(QStringLiteral("The find and replace history could not be saved in ")
                                           + file.path() + QStringLiteral(": ") + file.errorString());
 }

@@ -109,10 +109,12 @@ void AtomicFile::open()
     m_target = followLinks(encodeFileName(m_path));
     struct stat st;
     const bool exists = ::stat(m_target.constData(), &st) == 0;
-    if (exists && ::access(m_target.constData(), W_OK) != 0)
+    // The rights asked about are the ones the writes will run with (the
+    // effective user's), not the real user's that plain access() checks.
+    if (exists && ::faccessat(AT_FDCWD, m_target.constData(), W_OK, AT_EACCESS) != 0)
         fail("Cannot create", errno);
     const QByteArray folder = folderOf(m_target);
-    const bool folderWritable = ::access(folder.constData(), W_OK | X_OK) == 0;
+    const bool folderWritable = ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0;
     m_inPlace = exists
         && (!S_ISREG(st.st_mode) || !folderWritable || st.st_nlink > 1 || st.st_uid != ::geteuid());
     if (m_inPlace)

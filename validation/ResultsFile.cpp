@@ -32,11 +32,23 @@ bool containsKey(QStringView line, QStringView key)
     return false;
 }
 
-// Appends the value, cut to `length` characters in all.
+// Appends the value, cut to `length` characters in all; a cut value ends in
+// an ellipsis, also when an earlier part filled the room exactly.
 void appendBounded(QString& to, QStringView value, qsizetype length = kMaxValueLength)
 {
-    if (to.size() >= length)
+    static const QChar ellipsis(0x2026);
+    if (value.isEmpty())
         return;
+    if (to.size() >= length) {
+        if (to.endsWith(ellipsis))
+            return; // already cut
+        qsizetype keep = length - 1;
+        if (keep > 0 && to[keep - 1].isHighSurrogate())
+            --keep;
+        to.truncate(keep);
+        to += ellipsis;
+        return;
+    }
     const qsizetype room = length - to.size();
     if (value.size() <= room) {
         to += value;
@@ -46,7 +58,7 @@ void appendBounded(QString& to, QStringView value, qsizetype length = kMaxValueL
     if (keep > 0 && value[keep - 1].isHighSurrogate())
         --keep; // no half of a character
     to += value.first(keep);
-    to += QChar(0x2026);
+    to += ellipsis;
 }
 
 QString bounded(QStringView value, qsizetype length = kMaxValueLength)

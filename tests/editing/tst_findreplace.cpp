@@ -835,6 +835,7 @@ void TestFindReplace::replaceAllSameAsRebuiltText()
         memo.setLineBreak(crlf ? platform::LineBreak::CRLF : platform::LineBreak::LF);
         memo.Lines().setText(text);
         const QString before = memo.Lines().text();
+        const qsizetype stepsBefore = memo.undoKinds().size();
         const AllMatches all = TextSearcher(pattern, opts(true, false, true)).findAll(before, 0);
         QString rebuilt;
         qsizetype at = 0;
@@ -848,7 +849,13 @@ void TestFindReplace::replaceAllSameAsRebuiltText()
                                     .arg(QString::fromLatin1(before.toUtf8().toPercentEncoding()), pattern, replacement);
         QVERIFY2(memo.Lines().text() == platform::convertLineBreaks(rebuilt, memo.lineBreak()), qPrintable(context));
         QVERIFY2(outcome.replaced == all.matches.size(), qPrintable(context));
-        memo.Undo();
+        // One undo step when the text changed; when every match was replaced
+        // by the same text there may be none (then Undo would take back the
+        // setText above).
+        const qsizetype steps = memo.undoKinds().size() - stepsBefore;
+        QVERIFY2(steps == 1 || (steps == 0 && memo.Lines().text() == before), qPrintable(context));
+        if (steps == 1)
+            memo.Undo();
         QVERIFY2(memo.Lines().text() == before, qPrintable(context));
     }
 }

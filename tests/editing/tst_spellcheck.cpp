@@ -255,14 +255,14 @@ void TestSpellCheck::markupNeverOffered()
         "<HTML><HEAD><TITLE>Tittle</TITLE>\n"
         "<STYLE TYPE=\"text/css\">BODY { backgrnd: wite }</STYLE>\n"
         "<SCRIPT>var qqq = \"zzz\";\n</SCRIPT></HEAD>\n"
-        "<BODY BGCOLOR=\"#FFFFFF\" ONLOAD='initt()'><!-- a nnote\n spanning --> Wrold &nbsp;&eacute;\n"
+        "<BODY BGCOLOR=\"#FFFFFF\" ONLOAD='initt()'><!-- a nnote\n spanning --> Wrold &nbsp;&amp;&#169;\n"
         "<A HREF=\"http://exampel.com/pgae.html\"\n TARGET=\"_blnk\">Clik</A></BODY></HTML>"));
     FakeEngine engine; // knows nothing: every word it is shown is put to the decider
     ScriptedDecider decider;
     for (int i = 0; i < 3; ++i)
         decider.script << SpellDecision{Action::Ignore, {}};
     const SpellRun run = checkSpelling(*memo, engine, decider);
-    QCOMPARE(decider.askedWords(), (QStringList{"Tittle", "Wrold", "Clik"}));
+    QCOMPARE(decider.askedWords().join(u' '), QStringLiteral("Tittle Wrold Clik"));
     QCOMPARE(run.wordsChecked, 3);
 }
 

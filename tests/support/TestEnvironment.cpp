@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "platform/Registry.h"
+#include "settings/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,4 +91,10 @@ bool waitPastModificationTime(const QString& path)
         5000);
     QFile::remove(probe);
     return past;
+}
+
+void TestEnvironment::markReturningUser() const
+{
+    WriteSetting(ConfigurationKey, QStringLiteral("Editor"), SettingKind::String, QStringLiteral("NO"),
+                 QStringLiteral("FirstRun"));
 }

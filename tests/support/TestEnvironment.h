@@ -36,6 +36,9 @@ public:
     QString writeFile(const QString& relative, const QByteArray& content) const;
     // The registry hive folder.
     QString registryDir() const;
+    // Marks the hive as a returning user's, so the first activation of a
+    // window does not open the version history page as a new document.
+    void markReturningUser() const;
 
     ScriptedPrompts prompts;
 

@@ -98,6 +98,7 @@ void TestValidation::initTestCase()
 void TestValidation::init()
 {
     env = std::make_unique<TestEnvironment>();
+    env->markReturningUser();
     form = std::make_unique<TMainForm>(QStringList());
     form->show();
 }
