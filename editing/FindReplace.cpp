@@ -19,14 +19,18 @@ struct RememberedSearch {
 
 } // namespace
 
-TEdFindDlg* findDialog(const TMainForm& main)
+TEdFindDlg* findDialog(TMainForm& main)
 {
-    return main.findChild<TEdFindDlg*>(QStringLiteral("EdFindDlg"), Qt::FindDirectChildrenOnly);
+    if (auto* dlg = main.findChild<TEdFindDlg*>(QStringLiteral("EdFindDlg"), Qt::FindDirectChildrenOnly))
+        return dlg;
+    return new TEdFindDlg(main, history::filePath());
 }
 
-TEdReplDlg* replaceDialog(const TMainForm& main)
+TEdReplDlg* replaceDialog(TMainForm& main)
 {
-    return main.findChild<TEdReplDlg*>(QStringLiteral("EdReplDlg"), Qt::FindDirectChildrenOnly);
+    if (auto* dlg = main.findChild<TEdReplDlg*>(QStringLiteral("EdReplDlg"), Qt::FindDirectChildrenOnly))
+        return dlg;
+    return new TEdReplDlg(main, history::filePath());
 }
 
 void installFindReplace(TMainForm& main)
@@ -34,21 +38,16 @@ void installFindReplace(TMainForm& main)
     auto remembered = std::make_shared<RememberedSearch>();
     TMainForm* window = &main;
     main.onHook(&main, [window, remembered](Hook point) {
-        if (point != Hook::StartupFindReplace)
-            return;
-        *remembered = {};
-        if (!findDialog(*window))
-            new TEdFindDlg(*window, history::filePath());
-        if (!replaceDialog(*window))
-            new TEdReplDlg(*window, history::filePath());
+        if (point == Hook::StartupFindReplace)
+            *remembered = {};
     });
 
     const auto open = [window, remembered](auto dialog) {
         return [window, remembered, dialog] {
             platform::TSyntaxMemo* memo = window->activeEditor();
-            auto* dlg = dialog(*window);
-            if (!memo || !dlg)
+            if (!memo)
                 return;
+            auto* dlg = dialog(*window);
             const QString selected = memo->SelectedText();
             dlg->Open(selected.isEmpty() ? remembered->text : selected, remembered->options, memo);
         };

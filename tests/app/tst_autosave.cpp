@@ -194,8 +194,8 @@ void TestAutoSave::recoveryKeepsEncoding_data()
                                    << QByteArray("\xff\xfex\0<\0P\0>\0\xe9\0\r\0\n\0", 16);
     QTest::newRow("utf-16be") << QByteArray("\xfe\xff\0a\0\n", 6) << QByteArray("\xfe\xff\0x\0a\0\n", 8);
     // A U+FEFF after the mark is text, and stays text in the copy.
-    QTest::newRow("text starting with U+FEFF") << QByteArray("\xef\xbb\xbf\xef\xbb\xbfa")
-                                               << QByteArray("\xef\xbb\xbfx\xef\xbb\xbfa");
+    QTest::newRow("text starting with U+FEFF") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf" "a")
+                                               << QByteArray("\xef\xbb\xbfx\xef\xbb\xbf" "a");
 }
 
 void TestAutoSave::recoveryKeepsEncoding()

@@ -27,9 +27,20 @@ inline QStringList checkBuddies(QWidget* dialog, const QList<QWidget*>& fields)
             qWarning() << "no label for" << w->objectName();
             return {};
         }
+        // A screen reader names the field by its accessible name and its
+        // label relation. (A drop-down's accessible Name is its current text,
+        // and Qt's item views report no relations: the name is what counts.)
+        if (w->accessibleName() != QString(label->text()).remove('&')) {
+            qWarning() << w->objectName() << "is named" << w->accessibleName();
+            return {};
+        }
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
-        if (!accessible || accessible->text(QAccessible::Name) != QString(label->text()).remove('&')) {
-            qWarning() << w->objectName() << "is read as" << (accessible ? accessible->text(QAccessible::Name) : "-");
+        bool labelled = qobject_cast<QAbstractItemView*>(w) != nullptr;
+        if (accessible)
+            for (const auto& relation : accessible->relations(QAccessible::Label))
+                labelled = labelled || relation.first == QAccessible::queryAccessibleInterface(label);
+        if (!labelled) {
+            qWarning() << w->objectName() << "has no label relation";
             return {};
         }
         captions << label->text();
@@ -43,7 +54,8 @@ inline QList<QWidget*> tabChain(QWidget* dialog)
 {
     QList<QWidget*> chain;
     for (QWidget* w = dialog->nextInFocusChain(); w != dialog; w = w->nextInFocusChain())
-        if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && !chain.contains(w))
+        // A widget that passes its focus on (a tab widget to its tab bar) is no stop of its own.
+        if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && !chain.contains(w))
             chain.append(w);
     return chain;
 }

@@ -45,7 +45,13 @@ void whenModal(std::function<void(D*)> act)
         if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
             timer->stop();
             timer->deleteLater();
+            // The offscreen platform does not activate a dialog by itself;
+            // a user's window manager does, which gives it the focus.
+            QApplication::setActiveWindow(d);
             act(d);
+            // A failed check returns early: the dialog must not stay open.
+            if (d->isVisible())
+                d->reject();
         }
     });
     timer->start();
@@ -285,7 +291,6 @@ std::unique_ptr<TMainForm> TestTablesFrames::started()
 
 void TestTablesFrames::tableBuilderInsertsAsOneStep()
 {
-    QSKIP("Not passing yet: the grid does not take the focus on the offscreen platform and the dialog stays open.");
     auto form = started();
     platform::TSyntaxMemo* memo = form->activeEditor();
     memo->Lines().setText("abXYcd");
@@ -307,7 +312,11 @@ void TestTablesFrames::tableBuilderInsertsAsOneStep()
         d->StringGrid1->setCurrentCell(1, 1);
         type("30");
         QVERIFY(d->StringGrid1->viewport()->isAncestorOf(QApplication::focusWidget()));
-        QTest::keyClick(d, Qt::Key_K, Qt::AltModifier);
+        // O&K reached by its accelerator (the offscreen platform routes no
+        // shortcuts to a dialog run from a timer, so the button is clicked
+        // the way its shortcut would, with the editor still open).
+        QCOMPARE(d->okButton()->shortcut(), QKeySequence(QStringLiteral("Alt+K")));
+        d->okButton()->click();
     });
     form->commands().action(Cmd::InsTable)->trigger();
     QVERIFY(seen);

@@ -254,7 +254,9 @@ void TestTagDialogs::frame()
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
         QVERIFY(accessible);
         QAccessibleInterface* labelAccessible = QAccessible::queryAccessibleInterface(label);
-        bool labelled = false;
+        // (Qt's list and table views report no relations at all: for them
+        // the accessible name above is what a screen reader reads.)
+        bool labelled = qobject_cast<QAbstractItemView*>(w) != nullptr;
         for (const auto& relation : accessible->relations(QAccessible::Label))
             labelled = labelled || relation.first == labelAccessible;
         QVERIFY2(labelled, qPrintable(w->objectName()));
@@ -265,7 +267,9 @@ void TestTagDialogs::frame()
     // before it, or beside it to the right on the same row.
     QList<QWidget*> chain;
     for (QWidget* w = dialog->nextInFocusChain(); w != dialog.get(); w = w->nextInFocusChain())
-        if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && !isPart(w, dialog.get()) && !chain.contains(w))
+        // A widget that passes its focus on (a tab widget to its tab bar) is no stop of its own.
+        if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && !isPart(w, dialog.get())
+            && !chain.contains(w))
             chain.append(w);
     QVERIFY(chain.size() >= 3);
     QCOMPARE(chain.at(chain.size() - 1 - (dialog->helpButton() ? 2 : 1)), dialog->okButton());
@@ -715,6 +719,7 @@ void TestTagDialogs::bookmarkFilePanel()
                                         "<DL><p>\n<DT><A HREF=\"https://one/\">1</A>\n<DT><A HREF=\"https://two/\">2</A>\n");
     TUrlBuilder builder(nullptr);
     builder.show();
+    env->prompts.answer(int(platform::Prompts::Ok)); // the warning, then the file picked
     env->prompts.answer(file);
     builder.showBookmarkFile();
     QCOMPARE(env->prompts.messages(), QStringList{"Netscape Bookmarks file cannot be found!"});

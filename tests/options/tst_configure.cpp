@@ -31,6 +31,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QtTest>
 #include <Qsci/qscilexerhtml.h>
@@ -139,6 +141,7 @@ private Q_SLOTS:
     void openLastDocument();
     void switchesActOnTheWindow();
     void okWithoutChangesKeepsTheLook();
+    void pageCaptionsShowWhole_data();
     void pageCaptionsShowWhole();
     void configureCommandOpensDialog();
 
@@ -863,20 +866,47 @@ void TestConfigure::okWithoutChangesKeepsTheLook()
     QVERIFY(env->prompts.messages().isEmpty());
 }
 
+void TestConfigure::pageCaptionsShowWhole_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("desktop font") << 0; // as the system gives it
+    QTest::newRow("small font") << 6;
+    QTest::newRow("large font") << 16;
+}
+
+// Every caption shows whole when the screen has room for the tab row;
+// otherwise the dialog takes the screen's width and the row scrolls.
 void TestConfigure::pageCaptionsShowWhole()
 {
+    QFETCH(int, pointSize);
+    const QFont before = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    if (pointSize > 0) {
+        QFont font = before;
+        font.setPointSize(pointSize);
+        QApplication::setFont(font);
+    }
     TConfigureScr dialog(nullptr, sources());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTabBar* bar = dialog.PageControl1->tabBar();
     QCOMPARE(bar->elideMode(), Qt::ElideNone);
+    if (pointSize == 0)
+        QCOMPARE(dialog.height(), 369); // the design height, as long as the pages fit in it
+    const int room = QGuiApplication::primaryScreen()->availableGeometry().width();
+    const int needed = bar->sizeHint().width() + dialog.width() - bar->width();
+    if (needed > room) {
+        // (Unless the pages themselves need more.)
+        QCOMPARE(dialog.width(), qMax(room, dialog.minimumSizeHint().width()));
+        QVERIFY(bar->usesScrollButtons());
+        return;
+    }
     for (int i = 0; i < bar->count(); ++i) {
         const QRect tab = bar->tabRect(i);
         QVERIFY2(bar->rect().contains(tab), qPrintable(bar->tabText(i)));
         QVERIFY(tab.width() > bar->fontMetrics().horizontalAdvance(bar->tabText(i)));
     }
     QVERIFY(dialog.width() >= 468);
-    QCOMPARE(dialog.height(), 369);
 }
 
 void TestConfigure::configureCommandOpensDialog()
