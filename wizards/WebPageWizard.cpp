@@ -75,9 +75,9 @@ void WebPageWizard::addTitlesPage(bool focusBack)
     auto* fields = new QWidget;
     auto* grid = new QGridLayout(fields);
     TitleEdit = lineEdit(fields, "TitleEdit");
-    addRow(grid, 0, QStringLiteral("&Title:"), TitleEdit);
+    addRow(grid, 0, QStringLiteral("&Title"), TitleEdit);
     SubTitleEdit = lineEdit(fields, "SubTitleEdit");
-    addRow(grid, 1, QStringLiteral("&Sub Title (Optional):"), SubTitleEdit);
+    addRow(grid, 1, QStringLiteral("&Sub Title (Optional)"), SubTitleEdit);
     CentreHeadingsBox = checkBox(fields, QStringLiteral("&Centre Headings on Web Page"), "CentreHeadingsBox", true);
     grid->addWidget(CentreHeadingsBox, 2, 1);
     RuleAfterTitleBox = checkBox(fields, QStringLiteral("&Horizontal Line After Title"), "RuleAfterTitleBox", true);
@@ -257,14 +257,14 @@ void WebPageWizard::addUserPage(bool focusBack, bool withPhoneAndFax)
     auto* fields = new QWidget;
     auto* grid = new QGridLayout(fields);
     NameEdit = lineEdit(fields, "NameEdit", QStringLiteral("Enter a name to be displayed on the home page"));
-    addRow(grid, 0, QStringLiteral("Na&me:"), NameEdit);
+    addRow(grid, 0, QStringLiteral("Na&me"), NameEdit);
     EmailEdit = lineEdit(fields, "EmailEdit", QStringLiteral("Enter a email address to be displayed"));
-    addRow(grid, 1, QStringLiteral("&Email:"), EmailEdit);
+    addRow(grid, 1, QStringLiteral("&Email"), EmailEdit);
     if (withPhoneAndFax) {
         PhoneEdit = lineEdit(fields, "PhoneEdit", QStringLiteral("Enter the phone number of the business"));
-        addRow(grid, 2, QStringLiteral("&Phone:"), PhoneEdit);
+        addRow(grid, 2, QStringLiteral("&Phone"), PhoneEdit);
         FaxEdit = lineEdit(fields, "FaxEdit", QStringLiteral("Enter the fax number of the business"));
-        addRow(grid, 3, QStringLiteral("Fa&x:"), FaxEdit);
+        addRow(grid, 3, QStringLiteral("Fa&x"), FaxEdit);
     }
     addPage(QStringLiteral("Web Page User Information"), fields, NameEdit, focusBack ? NameEdit : nullptr);
 }
