@@ -4,6 +4,7 @@
 #include "wizards/PageGeneration.h"
 #include "wizards/WizardAnswers.h"
 
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>

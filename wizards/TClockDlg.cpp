@@ -6,8 +6,8 @@
 #include "wizards/WizardAnswers.h"
 
 #include <QComboBox>
+#include <QBoxLayout>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -5,6 +5,7 @@
 #include "dialogs/UrlBrowse.h"
 #include "wizards/WizardAnswers.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPalette>
 #include <QRegularExpression>
 
 namespace {

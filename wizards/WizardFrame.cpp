@@ -8,6 +8,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
@@ -31,7 +32,6 @@ WizardFrame::WizardFrame(QWidget* parent, const QString& caption, const QString&
 {
     setWindowTitle(caption);
     setModal(true);
-    setAttribute(Qt::WA_DeleteOnClose, false);
     m_picture = wizardLogo(this);
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(QStringLiteral("Pages"));
@@ -117,6 +117,9 @@ void WizardFrame::finishFrame()
     m_next->setEnabled(pageCount() > 1);
     m_next->setDefault(pageCount() > 1);
     m_finish->setDefault(pageCount() <= 1);
+    // The welcome page has no field: the focus starts on the default button,
+    // so Enter goes on (the first button in the tab order is Cancel).
+    (pageCount() > 1 ? m_next : m_finish)->setFocus(Qt::OtherFocusReason);
 }
 
 void WizardFrame::showStep(int step)

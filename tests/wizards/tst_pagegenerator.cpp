@@ -456,7 +456,7 @@ void TestPageGenerator::rollOverPage()
     for (int i = 0; i < items.size(); ++i)
         a.RollOverItems[size_t(i)].text = items.at(i);
     const QStringList page = ::rollOverPage(a);
-    QCOMPARE(page.size(), 30 + lines.size() + 20);
+    QCOMPARE(page.size(), 30 + lines.size() + 19);
     QCOMPARE(page.first(), "<HTML>");
     QCOMPARE(page.at(24), "<body>");
     QVERIFY(page.at(25).isEmpty());

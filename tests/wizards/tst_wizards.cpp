@@ -82,14 +82,34 @@ QString layoutProblem(QWidget* dialog)
         if (qobject_cast<QComboBox*>(w->parentWidget()))
             continue; // a drop-down's own editor
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QComboBox*>(w)) {
-            if (!buddyLabelOf(w) || !buddyLabelOf(w)->text().contains(u'&'))
+            QLabel* label = buddyLabelOf(w);
+            if (!label || !label->text().contains(u'&'))
                 return w->objectName() + " has no label with an accelerator";
+            // On Linux a drop-down is read by its current text; its name
+            // still comes from the label.
+            if (qobject_cast<QComboBox*>(w)) {
+                if (w->accessibleName() != QString(label->text()).remove(u'&'))
+                    return w->objectName() + " is not named by its label";
+                continue;
+            }
             fields << w;
         }
     }
     if (checkBuddies(dialog, fields).size() != fields.size())
         return "a field is not read by its label";
-    return tabOrderBreak(dialog);
+    // Tab follows the layout: each control stands below the one before it,
+    // or to its right on the same row. A drop-down's editor is the drop-down.
+    QList<QWidget*> chain = tabChain(dialog);
+    chain.removeIf([](QWidget* w) { return qobject_cast<QComboBox*>(w->parentWidget()) != nullptr; });
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        const QRect a(chain.at(i - 1)->mapTo(dialog, QPoint()), chain.at(i - 1)->size());
+        const QRect b(chain.at(i)->mapTo(dialog, QPoint()), chain.at(i)->size());
+        const bool below = b.top() >= a.center().y();
+        const bool sameRowRight = b.top() < a.bottom() && b.bottom() > a.top() && b.left() >= a.right();
+        if (!below && !sameRowRight)
+            return "Tab goes from " + chain.at(i - 1)->objectName() + " to " + chain.at(i)->objectName();
+    }
+    return QString();
 }
 
 } // namespace
