@@ -104,6 +104,9 @@ int main(int argc, char** argv)
     report("slide show of 1000 slides (6,064 lines)",
            medianMs([&] { GenerateSlideShowPage(form, WizardAnswers::SlideCapacity); }, empty));
     memo->Lines().clear();
+    GenerateBusinessPage(form);
+    std::printf("(a business page run writes %d lines)\n", memo->Lines().count());
+    memo->Lines().clear();
 
     // For comparison: the business page added as the generator once did, a line at a time.
     const QStringList page = businessPage(wizardAnswers(), currentPageStamp(platform::TextEncoding::Utf8));
