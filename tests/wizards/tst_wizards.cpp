@@ -128,6 +128,7 @@ private Q_SLOTS:
     void appendMatchesLineByLine_data();
     void appendMatchesLineByLine();
     void charsetFollowsTheDocument();
+    void makerAddressesAreSettings();
 
     // the frame
     void opening_data();
@@ -333,6 +334,31 @@ void TestWizards::charsetFollowsTheDocument()
     GenerateLinksPage(*form);
     QCOMPARE(metaLine(form->activeEditor()),
              "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">");
+}
+
+void TestWizards::makerAddressesAreSettings()
+{
+    GenerateContentsPage(*form);
+    QStringList lines = linesOf(form->activeEditor());
+    QCOMPARE(lines.at(4), "https://www.tavrel-edit.example/");
+    QVERIFY(lines.contains("<A HREF=\"https://www.tavrel-edit.example/download/\"><IMG SRC=\"tav_but.gif\" "
+                           "ALT=\"Tavrel Edit Professional\" BORDER=0></A>"));
+
+    WriteSetting(ConfigurationKey, "Maker", SettingKind::String, "https://mine.example/", "WebSite");
+    WriteSetting(ConfigurationKey, "Maker", SettingKind::String, "https://mine.example/get", "DownloadAddress");
+    form->activeEditor()->Lines().clear();
+    const QDate dayBefore = QDate::currentDate();
+    GenerateContentsPage(*form);
+    const QDate dayAfter = QDate::currentDate();
+    lines = linesOf(form->activeEditor());
+    QCOMPARE(lines.at(4), "https://mine.example/");
+    QVERIFY(lines.contains("<A HREF=\"https://mine.example/get\"><IMG SRC=\"tav_but.gif\" "
+                           "ALT=\"Tavrel Edit Professional\" BORDER=0></A>"));
+    // The date of making is today's, in the user's format.
+    const auto madeOn = [&lines](QDate day) {
+        return lines.filter("Created On: " + QLocale::system().toString(day, QLocale::ShortFormat) + " at ").size();
+    };
+    QCOMPARE(madeOn(dayBefore) + (dayAfter != dayBefore ? madeOn(dayAfter) : 0), 1);
 }
 
 namespace {
