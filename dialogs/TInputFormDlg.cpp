@@ -66,7 +66,7 @@ TInputFormDlg::TInputFormDlg(QWidget* parent, EditorTarget target)
 
     // The groups stacked, their buttons in a row: Tab goes as the eye reads.
     auto* value = new QGroupBox(QStringLiteral(" Value "), this);
-    auto* valueColumn = new QHBoxLayout(value);
+    auto* valueRow = new QHBoxLayout(value);
     m_none = new QRadioButton(QStringLiteral("N&one"), value);
     m_none->setObjectName(QStringLiteral("ValueNone"));
     m_on = new QRadioButton(QStringLiteral("&On"), value);
@@ -74,19 +74,19 @@ TInputFormDlg::TInputFormDlg(QWidget* parent, EditorTarget target)
     m_off = new QRadioButton(QStringLiteral("O&ff"), value);
     m_off->setObjectName(QStringLiteral("ValueOff"));
     m_none->setChecked(true);
-    valueColumn->addWidget(m_none);
-    valueColumn->addWidget(m_on);
-    valueColumn->addWidget(m_off);
+    valueRow->addWidget(m_none);
+    valueRow->addWidget(m_on);
+    valueRow->addWidget(m_off);
     layout->addWidget(value);
     auto* kind = new QGroupBox(QStringLiteral(" Input Type "), this);
-    auto* kindColumn = new QHBoxLayout(kind);
+    auto* kindRow = new QHBoxLayout(kind);
     m_checked = new QCheckBox(QStringLiteral("&Checked"), kind);
     m_checked->setObjectName(QStringLiteral("Checked"));
     m_disabled = new QCheckBox(QStringLiteral("&Disabled"), kind);
     m_disabled->setObjectName(QStringLiteral("Disabled"));
-    kindColumn->addWidget(m_checked);
-    kindColumn->addWidget(m_disabled);
-    kindColumn->addStretch();
+    kindRow->addWidget(m_checked);
+    kindRow->addWidget(m_disabled);
+    kindRow->addStretch();
     layout->addWidget(kind);
 
     auto* measures = new QFormLayout;
