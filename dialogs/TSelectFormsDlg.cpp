@@ -3,7 +3,6 @@
 #include "dialogs/DialogFields.h"
 #include "platform/TSyntaxMemo.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QFormLayout>
@@ -75,9 +74,9 @@ void TSelectFormsDlg::prepare()
 
 void TSelectFormsDlg::apply()
 {
-    // A cell still being edited counts with what it shows.
-    QWidget* editor = QApplication::focusWidget();
-    if (editor && editor != m_options && m_options->isAncestorOf(editor))
+    // A cell still being edited counts with what it shows (its editor is a
+    // child of the viewport; other children are not editors and are passed over).
+    for (QWidget* editor : m_options->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         QMetaObject::invokeMethod(m_options, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
     // One replacement: the whole list is one undo step.
     if (platform::TSyntaxMemo* memo = targetEditor())

@@ -1,5 +1,6 @@
 #include "dialogs/TStyleSheetDlg.h"
 
+#include "app/ExceptionHandler.h"
 #include "dialogs/DialogFields.h"
 #include "platform/Error.h"
 #include "platform/FolderFiles.h"
@@ -214,7 +215,8 @@ TStyleSheetDlg::MeasureField TStyleSheetDlg::addMeasure(QGridLayout* grid, int r
     field.number = new QSpinBox(parent);
     field.number->setObjectName(QLatin1String(name));
     field.number->setRange(0, 100);
-    field.unit = DialogFields::editableCombo(parent, (QByteArray(name) + "Unit").constData());
+    const QByteArray unitName = QByteArray(name) + "Unit";
+    field.unit = DialogFields::editableCombo(parent, unitName.constData());
     field.unit->setMinimumContentsLength(3);
     field.unit->addItems(StyleSheet::units());
     field.unit->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QLatin1Char(':'))

@@ -5,6 +5,7 @@
 #include "dialogs/TagDialog.h"
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QListWidget;
 class QSpinBox;
@@ -48,7 +49,7 @@ private:
         QComboBox* unit = nullptr;
     };
 
-    MeasureField addMeasure(class QGridLayout* grid, int row, int column, const QString& caption, const char* name);
+    MeasureField addMeasure(QGridLayout* grid, int row, int column, const QString& caption, const char* name);
     QComboBox* addList(QGridLayout* grid, int row, int column, const QString& caption, const char* name);
     void fillSheets();
     void clearFields(int styleForm);

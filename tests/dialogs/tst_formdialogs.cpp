@@ -258,7 +258,8 @@ void TestFormDialogs::selectFormsText()
     QFETCH(bool, multiple);
     QFETCH(QStringList, options);
     QFETCH(QString, expected);
-    QCOMPARE(::selectFormsText({name, size, multiple, options}), expected);
+    const QString text = ::selectFormsText({name, size, multiple, options});
+    QCOMPARE(text, expected);
 }
 
 void TestFormDialogs::frame_data()
@@ -384,8 +385,8 @@ void TestFormDialogs::escOnlyWhereButtonsHaveAccelerators()
     for (Form which : {Form::Hidden, Form::Password, Form::CheckBox, Form::Reset, Form::Submit}) {
         auto dialog = makeDialog(which, [&memo] { return &memo; });
         dialog->show();
-        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
         QVERIFY2(dialog->isVisible(), qPrintable(dialog->windowTitle()));
         dialog->close();  // the close box still cancels
         QVERIFY(!dialog->isVisible());
@@ -393,8 +394,8 @@ void TestFormDialogs::escOnlyWhereButtonsHaveAccelerators()
     for (Form which : {Form::Create, Form::Options, Form::TextArea}) {
         auto dialog = makeDialog(which, [&memo] { return &memo; });
         dialog->show();
-        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
         QVERIFY2(!dialog->isVisible(), qPrintable(dialog->windowTitle()));
     }
     QCOMPARE(memo.Lines().text(), "");
@@ -487,12 +488,11 @@ void TestFormDialogs::selectFormsGrid()
     QCOMPARE(dialog.options()->columnCount(), 1);
     QCOMPARE(dialog.findChild<QLineEdit*>("Size")->maxLength(), 255);
     // A cell still being typed in counts.
+    dialog.options()->setItem(0, 0, new QTableWidgetItem);
     dialog.options()->setCurrentCell(0, 0);
-    dialog.options()->editItem(dialog.options()->item(0, 0) ? dialog.options()->item(0, 0) : [&] {
-        dialog.options()->setItem(0, 0, new QTableWidgetItem);
-        return dialog.options()->item(0, 0);
-    }());
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    dialog.options()->setFocus();
+    dialog.options()->editItem(dialog.options()->item(0, 0));
+    auto* editor = dialog.options()->viewport()->findChild<QLineEdit*>();
     QVERIFY(editor);
     editor->setText("typed");
     dialog.findChild<QCheckBox*>("MultiSelect")->setChecked(true);

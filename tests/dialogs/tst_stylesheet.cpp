@@ -305,8 +305,8 @@ void TestStyleSheet::fontTravelsByName()
     f.leading = {"0", ""};
     r = sheetRecord(f, here);
     const QList<QByteArray> lines = SheetFile::format(r).split('\n');
-    QCOMPARE(lines.at(0), "122\r");
-    QCOMPARE(lines.at(10), "0-1\r");
+    QCOMPARE(lines.at(0), QByteArray("122\r"));
+    QCOMPARE(lines.at(10), QByteArray("0-1\r"));
     const Fields back = sheetFields(*SheetFile::parse(SheetFile::format(r)).record, here);
     QCOMPARE(back.size.number, "12");
     QCOMPARE(back.size.unit, "pt");
@@ -482,7 +482,7 @@ void TestStyleSheet::okAsksToSaveWithoutASheet()
     // Yes: the save dialog in the sheet folder; a new file is asked about.
     env->prompts.asked.clear();
     env->prompts.answer(Prompts::Yes);
-    env->prompts.answer(SheetFolder::userFolder() + "/Red");
+    env->prompts.answer(QString(SheetFolder::userFolder() + "/Red"));
     env->prompts.answer(Prompts::Yes);
     dialog.okButton()->click();
     QVERIFY(!dialog.isVisible());
@@ -542,7 +542,7 @@ void TestStyleSheet::saveFailureStillInserts()
     TStyleSheetDlg dialog(nullptr, [&memo] { return &memo; });
     dialog.show();
     env->prompts.answer(Prompts::Yes);
-    env->prompts.answer(folder + "/x");
+    env->prompts.answer(QString(folder + "/x"));
     env->prompts.answer(Prompts::Yes);
     dialog.okButton()->click();
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -566,7 +566,7 @@ void TestStyleSheet::newOffersSavingOnlyAfterALoad()
     dialog.sheets()->setCurrentRow(dialog.sheets()->row(dialog.sheets()->findItems("One", Qt::MatchExactly).at(0)));
     QVERIFY(dialog.loaded());
     QCOMPARE(combo(&dialog, "Type")->currentText(), "bold");
-    env->prompts.answer(SheetFolder::userFolder() + "/Two.CSS");
+    env->prompts.answer(QString(SheetFolder::userFolder() + "/Two.CSS"));
     env->prompts.answer(Prompts::Yes);
     dialog.newButton()->click();
     QCOMPARE(env->prompts.asked.at(0).dialog, "saveFile");
@@ -669,7 +669,7 @@ void TestStyleSheet::preview()
     struct Case { const char* align; Qt::Alignment expected; };
     for (const Case& c : {Case{"center", Qt::AlignHCenter}, Case{"left", Qt::AlignLeft}, Case{"right", Qt::AlignRight}}) {
         combo(&dialog, "TextAlign")->setCurrentText(c.align);
-        QCOMPARE(p->alignment() & Qt::AlignHorizontal_Mask, c.expected);
+        QCOMPARE(int(p->alignment() & Qt::AlignHorizontal_Mask), int(c.expected));
     }
     QVERIFY(p->font().bold());
     QVERIFY(p->font().italic());
@@ -684,7 +684,7 @@ void TestStyleSheet::preview()
     QVERIFY(!p->font().bold());
     QCOMPARE(p->palette().color(QPalette::WindowText), QColor(Qt::black));
     QCOMPARE(p->palette().color(QPalette::Window), window);
-    QCOMPARE(p->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QCOMPARE(int(p->alignment() & Qt::AlignHorizontal_Mask), int(Qt::AlignLeft));
 }
 
 QTEST_MAIN(TestStyleSheet)
