@@ -304,7 +304,10 @@ void TStyleSheetDlg::fillSheets()
     m_sheets->clear();
     for (const SheetFolder::Entry& entry : m_entries)
         m_sheets->addItem(entry.name);
-    m_sheets->setCurrentRow(-1);
+    // Through the view, so the list keeps nothing chosen when it gets the
+    // focus (a list otherwise makes its first entry current then, which
+    // would load that sheet).
+    m_sheets->setCurrentIndex(QModelIndex());
 }
 
 // The fields as a new dialog has them (style form 0) or as Reset leaves them (none).

@@ -105,15 +105,15 @@ private Q_SLOTS:
     void selectFormsText_data();
     void selectFormsText();
 
-    void frame_data();
-    void frame();
+    void dialogFrame_data();
+    void dialogFrame();
     void commandInsertsAsOneUndoStep();
     void cancelWritesNothing();
     void escOnlyWhereButtonsHaveAccelerators();
     void inputFormEnablingByType();
     void createFormHistoryAndBrowse();
     void selectFormsGrid();
-    void toolbarButtonsOpenTheDialogs();
+    void insertCommandsOpenTheDialogs();
 
 private:
     std::unique_ptr<TestEnvironment> env;
@@ -141,31 +141,31 @@ void TestFormDialogs::composedText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     QTest::newRow("form") << createFormText({"cgi-bin/mail", "post"})
-                          << R"(<FORM ACTION="cgi-bin/mail" METHOD="post"></FORM>)";
-    QTest::newRow("form, empty") << createFormText({}) << R"(<FORM ACTION="" METHOD=""></FORM>)";
-    QTest::newRow("hidden") << hiddenFieldText({"id", "42"}) << R"(<INPUT TYPE="hidden" NAME="id" VALUE="42">)";
+                          << "<FORM ACTION=\"cgi-bin/mail\" METHOD=\"post\"></FORM>";
+    QTest::newRow("form, empty") << createFormText({}) << "<FORM ACTION=\"\" METHOD=\"\"></FORM>";
+    QTest::newRow("hidden") << hiddenFieldText({"id", "42"}) << "<INPUT TYPE=\"hidden\" NAME=\"id\" VALUE=\"42\">";
     QTest::newRow("hidden, as typed") << hiddenFieldText({" a\"b ", "<x>"})
-                                      << R"(<INPUT TYPE="hidden" NAME=" a"b " VALUE="<x>">)";
+                                      << "<INPUT TYPE=\"hidden\" NAME=\" a\"b \" VALUE=\"<x>\">";
     QTest::newRow("password") << passwordText({"pw", "8", "16", "secret"})
-                              << R"(<INPUT TYPE="password" NAME="pw" SIZE="8" MAXLENGTH="16" VALUE="secret">)";
+                              << "<INPUT TYPE=\"password\" NAME=\"pw\" SIZE=\"8\" MAXLENGTH=\"16\" VALUE=\"secret\">";
     QTest::newRow("password, empty") << passwordText({})
-                                     << R"(<INPUT TYPE="password" NAME="" SIZE="" MAXLENGTH="" VALUE="">)";
+                                     << "<INPUT TYPE=\"password\" NAME=\"\" SIZE=\"\" MAXLENGTH=\"\" VALUE=\"\">";
     using Kind = FormOptionFields::Kind;
-    QTest::newRow("option plain") << formOptionText({"red", Kind::Plain}) << R"(<OPTION VALUE="red">)";
-    QTest::newRow("option selected") << formOptionText({"red", Kind::Selected}) << R"(<OPTION VALUE="red" SELECTED>)";
-    QTest::newRow("option disabled") << formOptionText({"", Kind::Disabled}) << R"(<OPTION VALUE="" DISABLED>)";
+    QTest::newRow("option plain") << formOptionText({"red", Kind::Plain}) << "<OPTION VALUE=\"red\">";
+    QTest::newRow("option selected") << formOptionText({"red", Kind::Selected}) << "<OPTION VALUE=\"red\" SELECTED>";
+    QTest::newRow("option disabled") << formOptionText({"", Kind::Disabled}) << "<OPTION VALUE=\"\" DISABLED>";
     QTest::newRow("checkbox") << checkBoxText({"news", "yes", false})
-                              << R"(<INPUT TYPE="checkbox" NAME="news" VALUE="yes">)";
+                              << "<INPUT TYPE=\"checkbox\" NAME=\"news\" VALUE=\"yes\">";
     QTest::newRow("checkbox ticked") << checkBoxText({"news", "yes", true})
-                                     << R"(<INPUT TYPE="checkbox" NAME="news" VALUE="yes" CHECKED>)";
+                                     << "<INPUT TYPE=\"checkbox\" NAME=\"news\" VALUE=\"yes\" CHECKED>";
     QTest::newRow("text area") << textAreaText({"msg", "5", "40", "virtual"})
-                               << R"(<TEXTAREA NAME="msg" ROWS=5 COLS=40 WRAP=virtual></TEXTAREA>)";
-    QTest::newRow("text area, all empty") << textAreaText({}) << R"(<TEXTAREA NAME="" ROWS= COLS= WRAP=></TEXTAREA>)";
-    QTest::newRow("reset, no caption") << resetButtonText({}) << R"(<INPUT TYPE="reset" VALUE="reset">)";
+                               << "<TEXTAREA NAME=\"msg\" ROWS=5 COLS=40 WRAP=virtual></TEXTAREA>";
+    QTest::newRow("text area, all empty") << textAreaText({}) << "<TEXTAREA NAME=\"\" ROWS= COLS= WRAP=></TEXTAREA>";
+    QTest::newRow("reset, no caption") << resetButtonText({}) << "<INPUT TYPE=\"reset\" VALUE=\"reset\">";
     QTest::newRow("reset, caption") << resetButtonText({"Start again"})
-                                    << R"(<INPUT TYPE="reset" VALUE="Start again">)";
-    QTest::newRow("submit") << submitButtonText({"go", "Send"}) << R"(<INPUT TYPE="submit" NAME="go" VALUE="Send">)";
-    QTest::newRow("submit, empty") << submitButtonText({}) << R"(<INPUT TYPE="submit" NAME="" VALUE="">)";
+                                    << "<INPUT TYPE=\"reset\" VALUE=\"Start again\">";
+    QTest::newRow("submit") << submitButtonText({"go", "Send"}) << "<INPUT TYPE=\"submit\" NAME=\"go\" VALUE=\"Send\">";
+    QTest::newRow("submit, empty") << submitButtonText({}) << "<INPUT TYPE=\"submit\" NAME=\"\" VALUE=\"\">";
 }
 
 void TestFormDialogs::composedText()
@@ -189,25 +189,25 @@ void TestFormDialogs::inputFormText_data()
     const int on = int(InputFormFields::Value::On);
     const int off = int(InputFormFields::Value::Off);
     QTest::newRow("defaults") << "text" << none << false << false << "" << "" << ""
-                              << R"(<INPUT NAME="q" TYPE="text">)";
-    QTest::newRow("no type") << "" << none << false << false << "" << "" << "" << R"(<INPUT NAME="q" TYPE="">)";
+                              << "<INPUT NAME=\"q\" TYPE=\"text\">";
+    QTest::newRow("no type") << "" << none << false << false << "" << "" << "" << "<INPUT NAME=\"q\" TYPE=\"\">";
     QTest::newRow("radio ticked") << "radio" << on << true << true << "" << "" << ""
-                                  << R"(<INPUT NAME="q" TYPE="radio" VALUE="on" CHECKED DISABLED>)";
+                                  << "<INPUT NAME=\"q\" TYPE=\"radio\" VALUE=\"on\" CHECKED DISABLED>";
     // Fields the type disables are not written, whatever they hold.
     QTest::newRow("radio ignores measures") << "radio" << none << true << false << "20" << "2" << "9"
-                                            << R"(<INPUT NAME="q" TYPE="radio" CHECKED>)";
+                                            << "<INPUT NAME=\"q\" TYPE=\"radio\" CHECKED>";
     QTest::newRow("text measures") << "text" << off << true << true << "20" << "3" << "80"
-                                   << R"(<INPUT NAME="q" TYPE="text" VALUE="off" SIZE="20,3" MAXLENGTH="80">)";
+                                   << "<INPUT NAME=\"q\" TYPE=\"text\" VALUE=\"off\" SIZE=\"20,3\" MAXLENGTH=\"80\">";
     QTest::newRow("text width only") << "text" << none << false << false << "20" << "" << ""
-                                     << R"(<INPUT NAME="q" TYPE="text" SIZE="20">)";
+                                     << "<INPUT NAME=\"q\" TYPE=\"text\" SIZE=\"20\">";
     QTest::newRow("height alone says nothing") << "text" << none << false << false << "" << "3" << ""
-                                               << R"(<INPUT NAME="q" TYPE="text">)";
+                                               << "<INPUT NAME=\"q\" TYPE=\"text\">";
     QTest::newRow("other type writes only the value") << "submit" << on << true << true << "1" << "2" << "3"
-                                                      << R"(<INPUT NAME="q" TYPE="submit" VALUE="on">)";
+                                                      << "<INPUT NAME=\"q\" TYPE=\"submit\" VALUE=\"on\">";
     QTest::newRow("type typed in capitals is another type") << "TEXT" << none << false << false << "9" << "" << ""
-                                                            << R"(<INPUT NAME="q" TYPE="TEXT">)";
+                                                            << "<INPUT NAME=\"q\" TYPE=\"TEXT\">";
     QTest::newRow("before a type, all count") << "" << none << true << false << "9" << "" << "4"
-                                              << R"(<INPUT NAME="q" TYPE="" CHECKED SIZE="9" MAXLENGTH="4">)";
+                                              << "<INPUT NAME=\"q\" TYPE=\"\" CHECKED SIZE=\"9\" MAXLENGTH=\"4\">";
 }
 
 void TestFormDialogs::inputFormText()
@@ -229,7 +229,7 @@ void TestFormDialogs::inputFormText()
     f.width = width;
     f.height = height;
     f.maxLength = maxLength;
-    QCOMPARE(inputFormText(f), expected);
+    QCOMPARE(::inputFormText(f), expected);
 }
 
 void TestFormDialogs::selectFormsText_data()
@@ -262,7 +262,7 @@ void TestFormDialogs::selectFormsText()
     QCOMPARE(text, expected);
 }
 
-void TestFormDialogs::frame_data()
+void TestFormDialogs::dialogFrame_data()
 {
     QTest::addColumn<Form>("which");
     QTest::addColumn<QString>("caption");
@@ -281,7 +281,7 @@ void TestFormDialogs::frame_data()
     QTest::newRow("submit") << Form::Submit << "Form - Submit Button" << true << -1 << "Name";
 }
 
-void TestFormDialogs::frame()
+void TestFormDialogs::dialogFrame()
 {
     QFETCH(Form, which);
     QFETCH(QString, caption);
@@ -352,7 +352,7 @@ void TestFormDialogs::commandInsertsAsOneUndoStep()
         QTest::keyClick(d->findChild<QLineEdit*>("Name"), Qt::Key_Return);
     });
     form->commands().action(Cmd::InsPassword)->trigger();
-    QCOMPARE(memo->Lines().text(), R"(<INPUT TYPE="password" NAME="pw" SIZE="" MAXLENGTH="8" VALUE="">)");
+    QCOMPARE(memo->Lines().text(), "<INPUT TYPE=\"password\" NAME=\"pw\" SIZE=\"\" MAXLENGTH=\"8\" VALUE=\"\">");
     QVERIFY(form->findChildren<TagDialog*>().isEmpty());
 }
 
@@ -360,6 +360,7 @@ void TestFormDialogs::cancelWritesNothing()
 {
     TSyntaxMemo memo;
     memo.Lines().setText("keep");
+    const int steps = memo.undoKinds().size();
     for (Form which : {Form::Create, Form::Input, Form::Hidden, Form::CheckBox, Form::TextArea, Form::Submit}) {
         auto dialog = makeDialog(which, [&memo] { return &memo; });
         dialog->show();
@@ -369,7 +370,7 @@ void TestFormDialogs::cancelWritesNothing()
         QVERIFY(!dialog->isVisible());
     }
     QCOMPARE(memo.Lines().text(), "keep");
-    QVERIFY(!memo.CanUndo());
+    QCOMPARE(memo.undoKinds().size(), steps);
     // Cancel saves no history, even of a field that was left.
     TCreateFormDlg dialog(nullptr, [&memo] { return &memo; });
     dialog.show();
@@ -434,7 +435,7 @@ void TestFormDialogs::inputFormEnablingByType()
     dialog.findChild<QCheckBox*>("Checked")->setChecked(true);
     dialog.findChild<QLineEdit*>("Width")->setText("30");  // disabled for radio
     dialog.okButton()->click();
-    QCOMPARE(memo.Lines().text(), R"(<INPUT NAME="agree" TYPE="radio" VALUE="on" CHECKED>)");
+    QCOMPARE(memo.Lines().text(), "<INPUT NAME=\"agree\" TYPE=\"radio\" VALUE=\"on\" CHECKED>");
 }
 
 void TestFormDialogs::createFormHistoryAndBrowse()
@@ -452,7 +453,7 @@ void TestFormDialogs::createFormHistoryAndBrowse()
         leave(dialog.action());
         method->setCurrentIndex(1);
         dialog.okButton()->click();
-        QCOMPARE(memo.Lines().text(), R"(<FORM ACTION="mail.cgi" METHOD="post"></FORM>)");
+        QCOMPARE(memo.Lines().text(), "<FORM ACTION=\"mail.cgi\" METHOD=\"post\"></FORM>");
     }
     QCOMPARE(FieldHistory::read("Combos\\Form", "Action"), QStringList{"mail.cgi"});
 
@@ -475,7 +476,7 @@ void TestFormDialogs::createFormHistoryAndBrowse()
     browse->click();
     QCOMPARE(again.action()->currentText(), "http://example.org/form");
     again.okButton()->click();
-    QCOMPARE(memo.Lines().text(), R"(<FORM ACTION="http://example.org/form" METHOD=""></FORM>)");
+    QCOMPARE(memo.Lines().text(), "<FORM ACTION=\"http://example.org/form\" METHOD=\"\"></FORM>");
     QCOMPARE(FieldHistory::read("Combos\\Form", "Action"), QStringList({"mail.cgi", "http://example.org/form"}));
 }
 
@@ -500,7 +501,7 @@ void TestFormDialogs::selectFormsGrid()
     QCOMPARE(memo.Lines().text(), "<SELECT NAME=\"\" SIZE= MULTIPLE>\n<OPTION> typed\n</SELECT>");
 }
 
-void TestFormDialogs::toolbarButtonsOpenTheDialogs()
+void TestFormDialogs::insertCommandsOpenTheDialogs()
 {
     auto form = startEditor({});
     QTRY_VERIFY(!form->FirstActivation);
@@ -508,17 +509,18 @@ void TestFormDialogs::toolbarButtonsOpenTheDialogs()
         form->CreateNewTab(true);
     TSyntaxMemo* memo = form->activeEditor();
     memo->Lines().setText("");
+    // (The Forms toolbar's buttons trigger these commands; see the tag commands' tests.)
     whenModal<TFormOptionsDlg>([](TFormOptionsDlg* d) {
         d->findChild<QLineEdit*>("Value")->setText("blue");
         d->findChild<QRadioButton*>("Selected")->setChecked(true);
         d->okButton()->click();
     });
-    form->commands().action(Cmd::FormsOption)->trigger();
-    QCOMPARE(memo->Lines().text(), R"(<OPTION VALUE="blue" SELECTED>)");
+    form->commands().action(Cmd::InsRadioButton)->trigger();
+    QCOMPARE(memo->Lines().text(), "<OPTION VALUE=\"blue\" SELECTED>");
     memo->Lines().setText("");
     whenModal<TResetButtonDlg>([](TResetButtonDlg* d) { d->okButton()->click(); });
-    form->commands().action(Cmd::FormsReset)->trigger();
-    QCOMPARE(memo->Lines().text(), R"(<INPUT TYPE="reset" VALUE="reset">)");
+    form->commands().action(Cmd::InsResetButton)->trigger();
+    QCOMPARE(memo->Lines().text(), "<INPUT TYPE=\"reset\" VALUE=\"reset\">");
 }
 
 QTEST_MAIN(TestFormDialogs)

@@ -13,7 +13,6 @@
 #include <QtTest>
 #include <QtWidgets>
 
-#include <unistd.h>
 
 using platform::Prompts;
 using platform::TSyntaxMemo;
@@ -365,7 +364,7 @@ void TestStyleSheet::layout()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QList<QWidget*> fields = {dialog.sheets()};
-    for (const char* name : {"Font", "Decoration", "Type", "TextAlign", "FontStyle", "Colour", "Background", "StyleForm"})
+    for (const char* name : {"Font", "Decoration", "Type", "TextAlign", "FontStyle", "Colour", "Background"})
         fields << combo(&dialog, name);
     for (const char* name : {"TextIndent", "LeftMargin", "Size", "RightMargin", "Leading"})
         fields << dialog.findChild<QSpinBox*>(name);
@@ -375,6 +374,11 @@ void TestStyleSheet::layout()
     for (const QString& c : captions)
         if (c != "Media Type:")
             QVERIFY2(c.contains('&'), qPrintable(c));
+    // A drop-down showing an entry is read by it on this system; its own
+    // name and label still come from the caption.
+    QComboBox* form = combo(&dialog, "StyleForm");
+    QCOMPARE(buddyLabelOf(form)->text(), "St&yle:");
+    QCOMPARE(form->accessibleName(), "Style:");
     // The unit lists are named after their number fields.
     QCOMPARE(combo(&dialog, "SizeUnit")->accessibleName(), "Size unit");
     QCOMPARE(tabOrderBreak(&dialog), QString());
@@ -463,6 +467,7 @@ void TestStyleSheet::okAsksToSaveWithoutASheet()
     TSyntaxMemo memo;
     memo.Lines().setText("keep");
     memo.SelectAll();
+    const int steps = memo.undoKinds().size();
     TStyleSheetDlg dialog(nullptr, [&memo] { return &memo; });
     dialog.show();
     Fields f;
@@ -496,7 +501,7 @@ void TestStyleSheet::okAsksToSaveWithoutASheet()
     QCOMPARE(readFile(path), sheetBytes({"122", "-1", "-1", "-1", "FALSE", "FALSE", "FALSE", "FALSE", "FALSE", "FALSE",
                                          "0-1", "-1", "-1", "0-1", "0-1", "0-1", "1", "9", "-1"}));
     QCOMPARE(memo.Lines().text(), "<SPAN STYLE=\" font-size: 12pt; color: Red\">\n</SPAN>");
-    QCOMPARE(memo.undoKinds().size(), 1);
+    QCOMPARE(memo.undoKinds().size(), steps + 1);
 
     // Saved sheets are offered next time and load back the same fields.
     TStyleSheetDlg next(nullptr, {});
@@ -533,21 +538,17 @@ void TestStyleSheet::savingOverAFileOrCancelled()
 
 void TestStyleSheet::saveFailureStillInserts()
 {
-    if (geteuid() == 0)
-        QSKIP("root writes into read-only folders");
-    const QString folder = env->path("locked");
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // A folder that cannot be made: its name is taken by a file.
+    const QString blocked = env->writeFile("taken", "a file, not a folder");
     TSyntaxMemo memo;
     TStyleSheetDlg dialog(nullptr, [&memo] { return &memo; });
     dialog.show();
     env->prompts.answer(Prompts::Yes);
-    env->prompts.answer(QString(folder + "/x"));
+    env->prompts.answer(QString(blocked + "/x"));
     env->prompts.answer(Prompts::Yes);
     dialog.okButton()->click();
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(env->prompts.asked.last().kind, Prompts::Kind::Error);
-    QVERIFY(!QFileInfo::exists(folder + "/x.CSS"));
+    QCOMPARE(readFile(blocked), QByteArray("a file, not a folder"));
     QVERIFY(!dialog.isVisible());
     QVERIFY(memo.Lines().text().startsWith("<STYLE"));
 }
