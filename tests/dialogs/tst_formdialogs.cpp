@@ -7,6 +7,7 @@
 #include "app/TMainForm.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/FieldHistory.h"
+#include "dialogs/HelpTopic.h"
 #include "dialogs/LastBuiltUrl.h"
 #include "dialogs/TCheckBoxDlg.h"
 #include "dialogs/TCreateFormDlg.h"
@@ -19,6 +20,7 @@
 #include "dialogs/TSubmitButtonDlg.h"
 #include "dialogs/TTextAreaDlg.h"
 #include "dialogs/TUrlBuilder.h"
+#include "platform/Paths.h"
 #include "platform/TSyntaxMemo.h"
 #include "settings/SettingsStore.h"
 #include "support/TestEnvironment.h"
@@ -298,6 +300,8 @@ void TestFormDialogs::dialogFrame()
     QVERIFY(dialog->okButton()->isDefault());
     QCOMPARE(dialog->helpButton() != nullptr, topic >= 0);
     QCOMPARE(dialog->helpTopic(), topic);
+    if (topic > 0)
+        QVERIFY(QFileInfo(platform::paths::dataFile(HelpTopic::page(topic))).isFile());
     QCOMPARE(dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString(), focused);
 
     // Every field is reached by its label's accelerator and read by its caption.

@@ -2,6 +2,11 @@
 // byte, and files it must refuse), and the dialog's questions, lists and
 // buttons as the user meets them.
 #include "DialogLayoutCheck.h"
+#include "app/Extensions.h"
+#include "app/ProgramEntry.h"
+#include "app/TMainForm.h"
+#include "dialogs/Dialogs.h"
+#include "settings/SettingsStore.h"
 #include "dialogs/SheetFile.h"
 #include "dialogs/SheetFolder.h"
 #include "dialogs/StyleSheetText.h"
@@ -62,6 +67,7 @@ Q_DECLARE_METATYPE(StyleSheet::Fields)
 class TestStyleSheet : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -88,6 +94,7 @@ private Q_SLOTS:
     void resetAndDelete();
     void newDocumentWhenNoneIsOpen();
     void preview();
+    void commandWritesIntoTheActiveDocument();
 
 private:
     std::unique_ptr<TestEnvironment> env;
@@ -95,9 +102,15 @@ private:
     QString writeSheet(const QString& name, const QByteArray& bytes);
 };
 
+void TestStyleSheet::initTestCase()
+{
+    addExtension(&installDialogs);
+}
+
 void TestStyleSheet::init()
 {
     env = std::make_unique<TestEnvironment>();
+    WriteSetting(ConfigurationKey, "Editor", SettingKind::String, "NO", "FirstRun");
 }
 
 void TestStyleSheet::cleanup()
@@ -686,6 +699,36 @@ void TestStyleSheet::preview()
     QCOMPARE(p->palette().color(QPalette::WindowText), QColor(Qt::black));
     QCOMPARE(p->palette().color(QPalette::Window), window);
     QCOMPARE(int(p->alignment() & Qt::AlignHorizontal_Mask), int(Qt::AlignLeft));
+}
+
+void TestStyleSheet::commandWritesIntoTheActiveDocument()
+{
+    auto form = startEditor({});
+    QTRY_VERIFY(!form->FirstActivation);
+    if (!form->activeEditor())
+        form->CreateNewTab(true);
+    TSyntaxMemo* memo = form->activeEditor();
+    memo->Lines().setText("ab");
+    memo->SetSelection(1, 1);
+    const int steps = memo->undoKinds().size();
+    auto* timer = new QTimer(form.get());
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        if (auto* d = qobject_cast<TStyleSheetDlg*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            QCOMPARE(d->focusWidget(), d->sheets());
+            combo(d, "StyleForm")->setCurrentIndex(2);
+            combo(d, "TextAlign")->setCurrentText("center");
+            d->okButton()->click();
+        }
+    });
+    timer->start();
+    env->prompts.answer(Prompts::No);
+    QTRY_VERIFY(form->commands().action(Cmd::ToolsStyleSheet)->isEnabled());
+    form->commands().action(Cmd::ToolsStyleSheet)->trigger();
+    QCOMPARE(memo->Lines().text(), "aSTYLE=\" text-align: center\"b");
+    QCOMPARE(memo->undoKinds().size(), steps + 1);
+    QVERIFY(form->findChildren<TStyleSheetDlg*>().isEmpty());
 }
 
 QTEST_MAIN(TestStyleSheet)
