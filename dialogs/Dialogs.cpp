@@ -1,7 +1,9 @@
 #include "dialogs/Dialogs.h"
 
 #include "app/TMainForm.h"
+#include "dialogs/FormDialogs.h"
 #include "dialogs/Pickers.h"
+#include "dialogs/StyleSheetEditor.h"
 #include "dialogs/TAutoRedirectDlg.h"
 #include "dialogs/TBaseDlg.h"
 #include "dialogs/TCommentDlg.h"
@@ -31,4 +33,6 @@ void installDialogs(TMainForm& form)
     c.bind(Cmd::InsEmail, [&form] { runTagDialog<TEmailDlg>(form); });
     installTableDialogs(form);
     installPickers(form);
+    installFormDialogs(form);
+    installStyleSheetEditor(form);
 }

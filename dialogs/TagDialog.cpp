@@ -9,6 +9,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -39,11 +40,11 @@ void TagDialog::finish(QLayout* fields)
     outer->addLayout(fields);
     auto* row = new QHBoxLayout;
     row->addStretch();
-    m_ok = new QPushButton(QStringLiteral("O&K"), this);
+    m_ok = new QPushButton(m_plainButtons ? QStringLiteral("OK") : QStringLiteral("O&K"), this);
     m_ok->setObjectName(QStringLiteral("OKBtn"));
     m_ok->setDefault(true);
     row->addWidget(m_ok);
-    m_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cancel = new QPushButton(m_plainButtons ? QStringLiteral("Cancel") : QStringLiteral("&Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("CancelBtn"));
     row->addWidget(m_cancel);
     if (m_helpTopic != NoHelpButton) {
@@ -113,6 +114,15 @@ void TagDialog::showEvent(QShowEvent* event)
     });
 }
 
+void TagDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (m_plainButtons && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 bool TagDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
@@ -134,6 +144,9 @@ void TagDialog::leave(QWidget* field)
 
 void TagDialog::okClicked()
 {
+    bool proceed = false;
+    if (!guarded(this, [this, &proceed] { proceed = confirmOk(); }) || !proceed)
+        return;
     platform::TSyntaxMemo* written = nullptr;
     const bool done = guarded(this, [this, &written] {
         // Enter pressed in a field leaves it as a click on OK would.

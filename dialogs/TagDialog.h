@@ -75,17 +75,23 @@ protected:
     void onLeave(QWidget* field, std::function<void()> handler);
     // The editor gets the focus after the dialog wrote into it.
     void setFocusEditorAfter(bool on) { m_focusEditorAfter = on; }
+    // Buttons "OK" and "Cancel" without accelerators; Esc then leaves the
+    // dialog open (only Cancel and the close box cancel). Call before finish().
+    void usePlainButtons() { m_plainButtons = true; }
     platform::TSyntaxMemo* targetEditor() const;
 
     // Each time the dialog is shown: fill lists, set defaults, set the focus.
     virtual void prepare() {}
     // The text OK writes.
     virtual QString composedText() const { return QString(); }
+    // Asked first when OK is pressed; false keeps the dialog open, nothing saved.
+    virtual bool confirmOk() { return true; }
     // What OK does after the histories are saved; by default writes
     // composedText() into the target editor.
     virtual void apply();
 
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -96,6 +102,7 @@ private:
     int m_helpTopic;
     bool m_focusEditorAfter = false;
     bool m_centred = false;
+    bool m_plainButtons = false;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_help = nullptr;

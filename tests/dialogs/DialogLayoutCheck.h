@@ -49,13 +49,24 @@ inline QStringList checkBuddies(QWidget* dialog, const QList<QWidget*>& fields)
     return captions;
 }
 
+// Whether the widget is a part of a drop-down or number field (its editor),
+// which Tab reaches with the field itself.
+inline bool isFieldPart(QWidget* w, QWidget* dialog)
+{
+    for (QWidget* p = w->parentWidget(); p && p != dialog; p = p->parentWidget())
+        if (qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractSpinBox*>(p))
+            return true;
+    return false;
+}
+
 // The controls Tab visits, in order, from the dialog's first.
 inline QList<QWidget*> tabChain(QWidget* dialog)
 {
     QList<QWidget*> chain;
     for (QWidget* w = dialog->nextInFocusChain(); w != dialog; w = w->nextInFocusChain())
         // A widget that passes its focus on (a tab widget to its tab bar) is no stop of its own.
-        if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && !chain.contains(w))
+        if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && !chain.contains(w)
+            && !isFieldPart(w, dialog))
             chain.append(w);
     return chain;
 }

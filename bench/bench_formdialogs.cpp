@@ -1,0 +1,129 @@
+// Times the form element dialogs and the style sheet editor from their
+// command to their first paint (the first opening of the run, which for the
+// style sheet editor includes reading the font list, and later ones), and the
+// sheet file reader.
+#include "Median.h"
+#include "dialogs/FieldHistory.h"
+#include "dialogs/SheetFile.h"
+#include "dialogs/SheetFolder.h"
+#include "dialogs/TCheckBoxDlg.h"
+#include "dialogs/TCreateFormDlg.h"
+#include "dialogs/TFormOptionsDlg.h"
+#include "dialogs/THiddenFieldDlg.h"
+#include "dialogs/TInputFormDlg.h"
+#include "dialogs/TPasswordDlg.h"
+#include "dialogs/TResetButtonDlg.h"
+#include "dialogs/TSelectFormsDlg.h"
+#include "dialogs/TStyleSheetDlg.h"
+#include "dialogs/TSubmitButtonDlg.h"
+#include "dialogs/TTextAreaDlg.h"
+#include "platform/AtomicFile.h"
+#include "platform/Paths.h"
+#include "platform/Registry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+// Closes the dialog at its first paint and notes when that was.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QDialog* dialog, QElapsedTimer& timer) : m_dialog(dialog), m_timer(timer) {}
+    double ms = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_dialog && event->type() == QEvent::Paint && ms < 0) {
+            ms = m_timer.nsecsElapsed() / 1e6;
+            QTimer::singleShot(0, m_dialog, &QDialog::reject);
+        }
+        return false;
+    }
+
+private:
+    QDialog* m_dialog;
+    QElapsedTimer& m_timer;
+};
+
+// What the command does: make the dialog, run it modally, destroy it.
+template <class Dialog>
+double commandToPaint()
+{
+    QElapsedTimer timer;
+    timer.start();
+    Dialog dialog(nullptr, TagDialog::EditorTarget{});
+    FirstPaint paint(&dialog, timer);
+    dialog.installEventFilter(&paint);
+    QTimer::singleShot(2000, &dialog, &QDialog::reject);
+    dialog.exec();
+    return paint.ms;
+}
+
+template <class Dialog>
+void timeDialog(const char* name)
+{
+    const double first = commandToPaint<Dialog>();
+    std::vector<double> later;
+    for (int i = 0; i < 7; ++i)
+        later.push_back(commandToPaint<Dialog>());
+    std::printf("%-22s command to first paint: first %6.1f ms, median %6.1f ms (budget 50 ms)\n", name, first,
+                median(later));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "no temporary folder\n");
+        return 1;
+    }
+    platform::Registry::instance().setDirectory(dir.path());
+    qputenv("XDG_DATA_HOME", dir.path().toUtf8());
+    QStringList actions;
+    for (int i = 0; i < 40; ++i)
+        actions.append(QStringLiteral("https://www.example%1.org/cgi-bin/form.cgi").arg(i));
+    FieldHistory::write(QStringLiteral("Combos\\Form"), QStringLiteral("Action"), actions);
+    // A user with a folder of sheets.
+    QDir().mkpath(SheetFolder::userFolder());
+    SheetRecord record;
+    record.size = {QStringLiteral("12"), 2};
+    record.fontName = QStringLiteral("serif");
+    for (int i = 0; i < 60; ++i)
+        platform::writeFileAtomically(SheetFolder::userFolder() + QStringLiteral("/Sheet%1.CSS").arg(i),
+                                      SheetFile::format(record));
+
+    // The style sheet editor first, so its first figure holds the font list's first reading.
+    timeDialog<TStyleSheetDlg>("Style Sheets");
+    timeDialog<TCreateFormDlg>("Create Form");
+    timeDialog<TInputFormDlg>("Input Form");
+    timeDialog<THiddenFieldDlg>("Form - Hidden Field");
+    timeDialog<TPasswordDlg>("Form - Password");
+    timeDialog<TFormOptionsDlg>("Form Options");
+    timeDialog<TCheckBoxDlg>("Form - CheckBox");
+    timeDialog<TSelectFormsDlg>("Select Forms");
+    timeDialog<TTextAreaDlg>("Text Area");
+    timeDialog<TResetButtonDlg>("Form - Reset Button");
+    timeDialog<TSubmitButtonDlg>("Form - Submit Button");
+
+    const QByteArray bytes = SheetFile::format(record);
+    std::vector<double> runs;
+    for (int r = 0; r < 7; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 1000; ++i)
+            if (!SheetFile::parse(bytes).record)
+                return 1;
+        runs.push_back(timer.nsecsElapsed() / 1e6 / 1000);
+    }
+    std::printf("Sheet file read:       median %8.4f ms a file (budget 1 ms)\n", median(runs));
+    return 0;
+}
