@@ -1,6 +1,7 @@
 #include "dialogs/Dialogs.h"
 
 #include "app/TMainForm.h"
+#include "dialogs/MediaDialogs.h"
 #include "dialogs/Pickers.h"
 #include "dialogs/TAutoRedirectDlg.h"
 #include "dialogs/TBaseDlg.h"
@@ -30,5 +31,6 @@ void installDialogs(TMainForm& form)
     c.bind(Cmd::InsAutoRedirect, [&form] { runTagDialog<TAutoRedirectDlg>(form); });
     c.bind(Cmd::InsEmail, [&form] { runTagDialog<TEmailDlg>(form); });
     installTableDialogs(form);
+    installMediaDialogs(form);
     installPickers(form);
 }
