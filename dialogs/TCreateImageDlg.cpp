@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -170,7 +171,7 @@ void TCreateImageDlg::previewPicture(const QString& name)
     QThreadPool::globalInstance()->start([self, request, name, fit] {
         platform::Picture picture = platform::readPictureFile(name, fit);
         QMetaObject::invokeMethod(
-            qApp, [self, request, picture = std::move(picture)] {
+            QCoreApplication::instance(), [self, request, picture = std::move(picture)] {
                 if (self)
                     guarded(self, [&] { self->pictureRead(request, picture); });
             },
