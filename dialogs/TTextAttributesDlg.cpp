@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QListView>
 #include <QStringListModel>
 
 namespace {
@@ -59,8 +60,11 @@ TTextAttributesDlg::TTextAttributesDlg(QWidget* parent, EditorTarget target)
 
 void TTextAttributesDlg::fillFonts(QComboBox* box, const QStringList& families)
 {
-    // One model of all names at once: thousands of families fill without a pause.
+    // One model of all names at once, and a list that does not measure each
+    // entry: thousands of families fill and drop down without a pause.
     box->setModel(new QStringListModel(families, box));
+    if (auto* list = qobject_cast<QListView*>(box->view()))
+        list->setUniformItemSizes(true);
     box->setCurrentIndex(families.isEmpty() ? -1 : 0);
 }
 

@@ -25,11 +25,12 @@ public:
     QTimer* Timer1 = nullptr;
 
     bool isPlaying() const { return m_playing; }
+    // Every second: the bar shows the position while playing, else nothing.
+    void Timer1Timer();
 
 private:
     void PlayBtnClick();
     void StopBtnClick();
-    void Timer1Timer();
     void failed(const QString& message);
 
     QUrl m_clip;

@@ -52,8 +52,11 @@ void jpegMessage(j_common_ptr info, int level)
 {
     if (level >= 0)
         return; // trace messages
-    // A truncated file would be shown with its missing part grey: refused.
-    if (info->err->msg_code == JWRN_JPEG_EOF || ++info->err->num_warnings > MaxWarnings)
+    // Data that ends before the picture does (the file cut short, or a frame
+    // header promising more than there is) would show its missing part
+    // grey: refused.
+    const int code = info->err->msg_code;
+    if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || ++info->err->num_warnings > MaxWarnings)
         jpegFail(info);
 }
 

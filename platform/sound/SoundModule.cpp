@@ -7,8 +7,25 @@
 #include <QMediaPlayer>
 #include <QUrl>
 
+namespace {
+
+// Qt's GStreamer player crashes where GStreamer's base plug-ins are missing;
+// its FFmpeg player needs nothing beside it. A user's own choice stands.
+void chooseBackend()
+{
+    static const bool chosen = [] {
+        if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+            qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+        return true;
+    }();
+    Q_UNUSED(chosen);
+}
+
+} // namespace
+
 extern "C" Q_DECL_EXPORT void tavrel_playSoundFile(const QString& path, QObject* owner)
 {
+    chooseBackend();
     if (QMediaDevices::audioOutputs().isEmpty())
         return;
     auto* player = new QMediaPlayer(owner);
@@ -72,5 +89,6 @@ private:
 
 extern "C" Q_DECL_EXPORT platform::SoundPreview* tavrel_createSoundPreview(QObject* parent)
 {
+    chooseBackend();
     return new ModulePreview(parent);
 }

@@ -38,12 +38,14 @@ inline QStringList checkBuddies(QWidget* dialog, const QList<QWidget*>& fields)
     return captions;
 }
 
-// The controls Tab visits, in order, from the dialog's first.
+// The controls Tab visits, in order, from the dialog's first. As in Qt's own
+// Tab handling, a widget that hands its focus on (an editable drop-down to
+// its text field) is passed over for the one it hands it to.
 inline QList<QWidget*> tabChain(QWidget* dialog)
 {
     QList<QWidget*> chain;
     for (QWidget* w = dialog->nextInFocusChain(); w != dialog; w = w->nextInFocusChain())
-        if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && !chain.contains(w))
+        if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && !chain.contains(w))
             chain.append(w);
     return chain;
 }
