@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -132,18 +133,21 @@ int main(int argc, char** argv)
     std::printf("Writing a 20-megapixel JPEG (5472 x 3648)...\n");
     const QString photo = writePhoto(dir, QSize(5472, 3648));
     std::printf("  %.1f MB\n", QFileInfo(photo).size() / 1048576.0);
-    std::vector<double> reads;
+    std::vector<double> reads, cpu;
     for (int i = 0; i < 7; ++i) {
         QElapsedTimer timer;
         timer.start();
+        const std::clock_t start = std::clock();
         const platform::Picture picture = platform::readPictureFile(photo, QSize(160, 160));
         reads.push_back(timer.nsecsElapsed() / 1e6);
+        cpu.push_back(double(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC);
         if (!picture.error.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(picture.error));
             return 1;
         }
     }
-    std::printf("20 MP JPEG read for the preview:           median %6.1f ms (budget 150 ms)\n", median(reads));
+    std::printf("20 MP JPEG read for the preview:           median %6.1f ms (budget 150 ms), %6.1f ms of CPU\n",
+                median(reads), median(cpu));
 
     // In the dialog: from the click to the preview shown, and the longest
     // the dialog's event loop went without turning meanwhile.

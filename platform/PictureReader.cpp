@@ -109,7 +109,11 @@ bool decodeJpeg(const QByteArray& data, const QSize& fit, JpegResult* out, char*
         info.out_color_space = JCS_CMYK;
     else
         info.out_color_space = JCS_EXT_BGRX; // QImage::Format_RGB32 on a little-endian machine
-    info.dct_method = JDCT_ISLOW;
+    // A preview is a picture made smaller: the cheaper upsampling and
+    // transform lose nothing that shows.
+    info.dct_method = JDCT_IFAST;
+    info.do_fancy_upsampling = FALSE;
+    info.do_block_smoothing = FALSE;
     chooseScale(info, fit);
     jpeg_start_decompress(&info);
     out->image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
