@@ -2,6 +2,7 @@
 
 #include "app/TMainForm.h"
 #include "dialogs/FormDialogs.h"
+#include "dialogs/MediaDialogs.h"
 #include "dialogs/Pickers.h"
 #include "dialogs/StyleSheetEditor.h"
 #include "dialogs/TAutoRedirectDlg.h"
@@ -32,6 +33,7 @@ void installDialogs(TMainForm& form)
     c.bind(Cmd::InsAutoRedirect, [&form] { runTagDialog<TAutoRedirectDlg>(form); });
     c.bind(Cmd::InsEmail, [&form] { runTagDialog<TEmailDlg>(form); });
     installTableDialogs(form);
+    installMediaDialogs(form);
     installPickers(form);
     installFormDialogs(form);
     installStyleSheetEditor(form);

@@ -59,7 +59,8 @@ inline bool isFieldPart(QWidget* w, QWidget* dialog)
     return false;
 }
 
-// The controls Tab visits, in order, from the dialog's first.
+// The controls Tab visits, in order, from the dialog's first, as Qt's own Tab
+// handling walks them.
 inline QList<QWidget*> tabChain(QWidget* dialog)
 {
     QList<QWidget*> chain;
