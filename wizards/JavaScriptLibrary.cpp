@@ -13,7 +13,7 @@ struct LibraryScript {
 // Written for any current browser: no inline handlers, no globals, nothing
 // run before the markup it needs exists.
 const std::array<LibraryScript, 7> Scripts{{
-    {"Clock", "the time of day, updated every second", R"(<SPAN STYLE="font-family: monospace; font-size: 150%">--:--:--</SPAN>
+    {"Clock", "the time of day, updated every second", R"js(<SPAN STYLE="font-family: monospace; font-size: 150%">--:--:--</SPAN>
 <SCRIPT TYPE="text/javascript">
 (function () {
     var face = document.currentScript.previousElementSibling;
@@ -25,8 +25,8 @@ const std::array<LibraryScript, 7> Scripts{{
     tick();
     setInterval(tick, 1000);
 })();
-</SCRIPT>)"},
-    {"Timer", "a stopwatch with Start, Stop and Reset", R"(<DIV>
+</SCRIPT>)js"},
+    {"Timer", "a stopwatch with Start, Stop and Reset", R"js(<DIV>
 <SPAN STYLE="font-family: monospace; font-size: 150%">00:00.0</SPAN>
 <INPUT TYPE="button" VALUE="Start">
 <INPUT TYPE="button" VALUE="Reset">
@@ -64,8 +64,8 @@ const std::array<LibraryScript, 7> Scripts{{
     });
     show();
 })();
-</SCRIPT>)"},
-    {"Search Pad", "searches the web for the words typed, in a new window", R"(<FORM>
+</SCRIPT>)js"},
+    {"Search Pad", "searches the web for the words typed, in a new window", R"js(<FORM>
 <INPUT TYPE="text" NAME="words" SIZE="30" ARIA-LABEL="Search for">
 <SELECT NAME="engine" ARIA-LABEL="Search with">
 <OPTION VALUE="https://duckduckgo.com/?q=">DuckDuckGo</OPTION>
@@ -84,8 +84,8 @@ const std::array<LibraryScript, 7> Scripts{{
             window.open(form.elements.engine.value + encodeURIComponent(words), "_blank");
     });
 })();
-</SCRIPT>)"},
-    {"Animated Buttons", "links that light up when the pointer or the keyboard reaches them", R"(<DIV>
+</SCRIPT>)js"},
+    {"Animated Buttons", "links that light up when the pointer or the keyboard reaches them", R"js(<DIV>
 <A HREF="index.html">Home</A>
 <A HREF="news.html">News</A>
 <A HREF="contact.html">Contact</A>
@@ -127,8 +127,8 @@ const std::array<LibraryScript, 7> Scripts{{
         link.addEventListener("blur", function () { animate(0); });
     });
 })();
-</SCRIPT>)"},
-    {"ISP Cost Calculator", "works out what an Internet account costs a month and a year", R"(<FORM>
+</SCRIPT>)js"},
+    {"ISP Cost Calculator", "works out what an Internet account costs a month and a year", R"js(<FORM>
 <TABLE>
 <TR><TD><LABEL FOR="ispFee">Monthly fee:</LABEL></TD><TD><INPUT TYPE="text" ID="ispFee" NAME="fee" VALUE="19.95" SIZE="8"></TD></TR>
 <TR><TD><LABEL FOR="ispIncluded">Hours included:</LABEL></TD><TD><INPUT TYPE="text" ID="ispIncluded" NAME="included" VALUE="20" SIZE="8"></TD></TR>
@@ -143,8 +143,7 @@ const std::array<LibraryScript, 7> Scripts{{
     var fields = form.elements;
     function amount(field) {
         var text = field.value.trim().replace(",", ".");
-        var value = /^\d*\.?\d+$|^\d+\.$/.test(text) ? parseFloat(text) : NaN;
-        return value;
+        return /^(\d+\.?\d*|\.\d+)$/.test(text) ? parseFloat(text) : NaN;
     }
     function calculate() {
         var fee = amount(fields.fee), included = amount(fields.included);
@@ -162,8 +161,8 @@ const std::array<LibraryScript, 7> Scripts{{
     });
     calculate();
 })();
-</SCRIPT>)"},
-    {"Popup Window", "a link that opens its page in a small window of its own", R"(<A HREF="popup.html" DATA-FEATURES="width=400,height=300,resizable=yes,scrollbars=yes">Open the page in a popup window</A>
+</SCRIPT>)js"},
+    {"Popup Window", "a link that opens its page in a small window of its own", R"js(<A HREF="popup.html" DATA-FEATURES="width=400,height=300,resizable=yes,scrollbars=yes">Open the page in a popup window</A>
 <SCRIPT TYPE="text/javascript">
 (function () {
     var link = document.currentScript.previousElementSibling;
@@ -176,8 +175,8 @@ const std::array<LibraryScript, 7> Scripts{{
         }
     });
 })();
-</SCRIPT>)"},
-    {"Jump List", "a drop-down list that goes to the page chosen", R"(<FORM>
+</SCRIPT>)js"},
+    {"Jump List", "a drop-down list that goes to the page chosen", R"js(<FORM>
 <SELECT NAME="pages" ARIA-LABEL="Jump to">
 <OPTION VALUE="">Jump to a page...</OPTION>
 <OPTION VALUE="index.html">Home</OPTION>
@@ -193,7 +192,7 @@ const std::array<LibraryScript, 7> Scripts{{
             window.location.href = list.value;
     });
 })();
-</SCRIPT>)"},
+</SCRIPT>)js"},
 }};
 
 QString crlf(QString text)

@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -136,7 +137,7 @@ TNewItems::TNewItems(TMainForm& form) : QDialog(&form), m_form(form)
         b->setCheckable(true);
         b->setAutoExclusive(true);
         b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::TabFocus);
+        b->setFocusPolicy(Qt::NoFocus); // a toolbar of the mouse, as the main window's
         connect(b, &QToolButton::clicked, this, [this, i] { setViewStyle(i); });
         viewRow->addWidget(b);
         m_viewButtons[i] = b;
@@ -147,6 +148,10 @@ TNewItems::TNewItems(TMainForm& form) : QDialog(&form), m_form(form)
     auto* middle = new QHBoxLayout;
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
+    // The tab bar takes the focus, not the tab widget around it.
+    m_pages->setFocusPolicy(Qt::NoFocus);
+    if (auto* bar = m_pages->findChild<QTabBar*>())
+        bar->setFocusPolicy(Qt::TabFocus);
     m_lists[0] = makeList(m_pages, "FilesList", QStringLiteral("File Type"));
     m_lists[1] = makeList(m_pages, "WizardsList", QStringLiteral("Wizards"));
     m_lists[2] = makeList(m_pages, "TemplatesList", QStringLiteral("Templates"));
@@ -351,10 +356,19 @@ platform::WebView* TNewItems::ensureBrowser()
     m_browser->setObjectName(QStringLiteral("WebBrowser1"));
     m_browser->setAccessibleName(QStringLiteral("File Preview"));
     m_previewGroup->layout()->addWidget(m_browser);
-    // In the tab order after the lists, before the buttons.
-    QWidget::setTabOrder(m_lists[2], m_browser);
-    QWidget::setTabOrder(m_browser, m_ok);
-    connect(m_browser, &platform::WebView::loadFinished, this, &TNewItems::previewLoaded);
+    connect(m_browser, &platform::WebView::loadFinished, this, [this](bool ok) {
+        // The engine makes the widget that takes the focus as it shows a
+        // page: it goes after the lists, before the buttons.
+        QWidget* before = m_lists[2];
+        for (QWidget* w : m_browser->findChildren<QWidget*>()) {
+            if (w->focusPolicy() & Qt::TabFocus) {
+                QWidget::setTabOrder(before, w);
+                before = w;
+            }
+        }
+        QWidget::setTabOrder(before, m_ok);
+        Q_EMIT previewLoaded(ok);
+    });
     return m_browser;
 }
 

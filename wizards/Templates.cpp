@@ -31,7 +31,7 @@ QStringList templateNames(const QString& dir)
     folder.setFilter(QDir::Files | QDir::Hidden);
     // The pattern matches the extension in any case, as the templates folder
     // of a Windows installation holds "page.set" and "page.SET" alike.
-    QStringList names = folder.entryList(QDir::NoSort);
+    QStringList names = folder.entryList();
     names.sort();
     return names;
 }

@@ -1,6 +1,7 @@
 // The New dialog, the New button's menu of new files and templates.
 #include "app/FilesFixture.h"
 #include "app/TRecentFiles.h"
+#include "app/TStatusBar.h"
 #include "dialogs/DialogLayoutCheck.h"
 #include "editing/BarePage.h"
 #include "platform/WebView.h"
@@ -366,12 +367,19 @@ void TestNewItems::keyboardAndNames()
 {
     TNewItems dialog(*form);
     dialog.show();
-    QTRY_VERIFY_WITH_TIMEOUT(dialog.browser(), 60000);
+    // With a page shown in the browser, which then has a place in the tab order.
+    QSignalSpy loaded(&dialog, &TNewItems::previewLoaded);
+    QVERIFY(dialog.selectEntry(QStringLiteral("Text File")));
+    QVERIFY(loaded.wait(60000));
+    QTRY_VERIFY(dialog.browser()->isVisible());
     for (Page page : {Page::Files, Page::Wizards, Page::Templates}) {
         dialog.showPage(page);
         const QStringList labels = checkBuddies(&dialog, {dialog.list(page)});
         QCOMPARE(labels.size(), 1);
         QVERIFY(labels.first().contains(QLatin1Char('&')));
+        const QList<QWidget*> chain = tabChain(&dialog);
+        QVERIFY(chain.contains(dialog.list(page)));
+        QVERIFY(std::any_of(chain.begin(), chain.end(), [&](QWidget* w) { return dialog.browser()->isAncestorOf(w); }));
         QCOMPARE(tabOrderBreak(&dialog), QString());
     }
 }
@@ -414,7 +422,8 @@ void TestNewItems::quickNewCommands()
     QVERIFY(menu);
     auto* button = qobject_cast<QToolButton*>(form->toolbars().editor->widgetForAction(form->commands().action(Cmd::BtnNew)));
     QVERIFY(button);
-    QCOMPARE(button->menu(), menu);
+    QCOMPARE(button->defaultAction()->menu(), menu);
+    QCOMPARE(button->popupMode(), QToolButton::MenuButtonPopup);
     QAction* action = menu->findChild<QAction*>(command);
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
@@ -540,7 +549,7 @@ void TestNewItems::secondSaveAsks()
     const QString caption = form->PageControl1->tabText(form->PageControl1->currentIndex());
     env->prompts.asked.clear();
     // Typed with the extension: still the same template, not "page.SET.SET".
-    env->prompts.answer(form->TemplatesDir + QStringLiteral("/page.SET"));
+    env->prompts.answer(QString(form->TemplatesDir + QStringLiteral("/page.SET")));
     env->prompts.answer(Prompts::Button(answer));
     saveAsTemplate(*form);
     QCOMPARE(env->prompts.messages(), QStringList{"Template Exists, overwrite?"});
