@@ -1,6 +1,8 @@
 // Prints how long the New dialog takes to appear, and until its first preview
-// has loaded (the web engine started by that preview in the first run, and
-// already running in the later ones), beside the budgets.
+// has loaded when an entry is chosen as soon as the dialog is drawn (the web
+// engine started by that preview in the first run, and already running in
+// the later ones), beside the budgets; then the preview's time from the
+// choice when the user took a moment to choose.
 #include "app/Extensions.h"
 #include "app/ProgramEntry.h"
 #include "app/TMainForm.h"
@@ -24,6 +26,14 @@ struct Figures {
     double preview = 0; // ms until the first preview has loaded
 };
 
+void pause(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
 void waitFor(const bool& flag)
 {
     QElapsedTimer limit;
@@ -35,7 +45,9 @@ void waitFor(const bool& flag)
     }
 }
 
-Figures openAndPreview(TMainForm& form)
+// Opens the dialog and chooses an entry once it is drawn, or `lookMs` later
+// (a user reading the lists); the preview time counts from the choice then.
+Figures openAndPreview(TMainForm& form, int lookMs = 0)
 {
     Figures f;
     QElapsedTimer timer;
@@ -47,7 +59,10 @@ Figures openAndPreview(TMainForm& form)
     dialog.show();
     waitFor(painted);
     f.shown = double(timer.elapsed());
-    // The user picks the first entry at once.
+    if (lookMs > 0) {
+        pause(lookMs);
+        timer.restart();
+    }
     dialog.selectEntry(QStringLiteral("Clock"));
     waitFor(loaded);
     f.preview = double(timer.elapsed());
@@ -86,6 +101,11 @@ int main(int argc, char** argv)
     }
     out << "New dialog shown: " << median(shown) << " ms (median of 7; budget 150 ms)\n";
     out << "first preview loaded, web engine running: " << median(preview) << " ms (median of 7; budget 500 ms)\n";
+    std::vector<double> chosen;
+    for (int i = 0; i < 7; ++i)
+        chosen.push_back(openAndPreview(*form, 1500).preview);
+    out << "preview loaded after choosing an entry, dialog open 1.5 s: " << median(chosen)
+        << " ms (median of 7)\n";
     out.flush();
     form->close();
     return 0;

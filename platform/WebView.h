@@ -26,7 +26,10 @@ public:
     Q_ENUM(ConsoleLevel)
 
 Q_SIGNALS:
+    void loadStarted();
     void loadProgress(int percent);
+    // Each load started ends with one loadFinished, also when another load
+    // took its place (ok false then).
     void loadFinished(bool ok);
     // A message the page's scripts wrote to the console, an uncaught script
     // error included (level Error).

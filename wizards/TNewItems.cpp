@@ -12,7 +12,10 @@
 #include "wizards/Templates.h"
 #include "wizards/WizardStart.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QByteArray>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -272,7 +275,10 @@ void TNewItems::paintEvent(QPaintEvent* event)
     m_painted = true;
     Q_EMIT firstPainted();
     // The web engine starts once the dialog is on the screen, not before.
-    QTimer::singleShot(0, this, [this] { ensureBrowser(); });
+    QTimer::singleShot(0, this, [this] {
+        ensureBrowser();
+        warmUp();
+    });
 }
 
 bool TNewItems::eventFilter(QObject* watched, QEvent* event)
@@ -320,24 +326,43 @@ void TNewItems::preview(const QListWidgetItem* item)
     }
 }
 
+QString TNewItems::previewFolder()
+{
+    if (!m_previewDir) {
+        auto dir = std::make_unique<QTemporaryDir>(platform::paths::tempFolder() + QStringLiteral("/tavrel-new-XXXXXX"));
+        if (!dir->isValid())
+            throw platform::FileError(QStringLiteral("Cannot create a folder in ") + platform::paths::tempFolder());
+        m_previewDir = std::move(dir);
+    }
+    return m_previewDir->path();
+}
+
 void TNewItems::showPreview(const QStringList& lines)
 {
     try {
-        if (!m_previewDir) {
-            m_previewDir = std::make_unique<QTemporaryDir>(platform::paths::tempFolder() + QStringLiteral("/tavrel-new-XXXXXX"));
-            if (!m_previewDir->isValid()) {
-                m_previewDir.reset();
-                throw platform::FileError(QStringLiteral("Cannot create a folder in ") + platform::paths::tempFolder());
-            }
-        }
-        m_previewFile = m_previewDir->path() + QStringLiteral("/tempview.htm");
+        m_previewFile = previewFolder() + QStringLiteral("/tempview.htm");
         platform::writeFileAtomically(m_previewFile, templateBytes(lines));
     } catch (const platform::FileError&) {
         Prompts::instance().error(QStringLiteral("There was an error trying to preview the wizard!"));
         return;
     }
-    if (platform::WebView* view = ensureBrowser())
+    if (platform::WebView* view = ensureBrowser()) {
+        m_previewPending = true;
         view->load(QUrl::fromLocalFile(m_previewFile));
+    }
+}
+
+void TNewItems::warmUp()
+{
+    if (!m_browser || m_previewPending || m_loads > 0)
+        return;
+    try {
+        const QString blank = previewFolder() + QStringLiteral("/blank.htm");
+        platform::writeFileAtomically(blank, QByteArray("<HTML></HTML>\r\n"));
+        m_browser->load(QUrl::fromLocalFile(blank));
+    } catch (const platform::FileError&) {
+        // Only time is lost: the first preview starts the process.
+    }
 }
 
 platform::WebView* TNewItems::ensureBrowser()
@@ -356,7 +381,9 @@ platform::WebView* TNewItems::ensureBrowser()
     m_browser->setObjectName(QStringLiteral("WebBrowser1"));
     m_browser->setAccessibleName(QStringLiteral("File Preview"));
     m_previewGroup->layout()->addWidget(m_browser);
+    connect(m_browser, &platform::WebView::loadStarted, this, [this] { ++m_loads; });
     connect(m_browser, &platform::WebView::loadFinished, this, [this](bool ok) {
+        m_loads = std::max(0, m_loads - 1);
         // The engine makes the widget that takes the focus as it shows a
         // page: it goes after the lists, before the buttons.
         QWidget* before = m_lists[2];
@@ -367,7 +394,12 @@ platform::WebView* TNewItems::ensureBrowser()
             }
         }
         QWidget::setTabOrder(before, m_ok);
-        Q_EMIT previewLoaded(ok);
+        // Only the last load counts: an earlier one (the empty page, or a
+        // preview the user moved on from) ends when the next one starts.
+        if (m_loads == 0 && m_previewPending && m_browser->url() == QUrl::fromLocalFile(m_previewFile)) {
+            m_previewPending = false;
+            Q_EMIT previewLoaded(ok);
+        }
     });
     return m_browser;
 }

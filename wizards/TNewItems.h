@@ -64,6 +64,11 @@ private:
     void preview(const QListWidgetItem* item);
     void showPreview(const QStringList& lines);
     platform::WebView* ensureBrowser();
+    // The preview folder, made on first use. Raises FileError.
+    QString previewFolder();
+    // Starts the engine's page process on an empty page, so the first
+    // preview does not wait for it.
+    void warmUp();
     // Runs the entry; false when it has nothing behind it (the dialog stays).
     bool run(const QListWidgetItem* item);
 
@@ -75,6 +80,8 @@ private:
     platform::WebView* m_browser = nullptr;
     bool m_browserFailed = false;
     bool m_painted = false;
+    int m_loads = 0;               // loads started and not finished
+    bool m_previewPending = false; // a preview was asked for since the last previewLoaded
     QPushButton* m_ok;
     QPushButton* m_cancel;
     std::unique_ptr<QTemporaryDir> m_previewDir;

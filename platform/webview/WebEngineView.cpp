@@ -34,6 +34,7 @@ public:
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(m_view);
         setFocusProxy(m_view);
+        connect(m_view, &QWebEngineView::loadStarted, this, &WebView::loadStarted);
         connect(m_view, &QWebEngineView::loadProgress, this, &WebView::loadProgress);
         connect(m_view, &QWebEngineView::loadFinished, this, &WebView::loadFinished);
     }
