@@ -65,6 +65,9 @@ TJavaScriptPreview::TJavaScriptPreview(const QString& page, QWidget* parent)
 
 TJavaScriptPreview::~TJavaScriptPreview()
 {
+    // The browser's last signals must not reach members already gone.
+    if (m_browser)
+        m_browser->disconnect(this);
     removePage();
 }
 

@@ -210,7 +210,12 @@ TNewItems::TNewItems(TMainForm& form) : QDialog(&form), m_form(form)
     resize(640, 400);
 }
 
-TNewItems::~TNewItems() = default;
+TNewItems::~TNewItems()
+{
+    // The browser's last signals must not reach members already gone.
+    if (m_browser)
+        m_browser->disconnect(this);
+}
 
 QListWidget* TNewItems::list(Page page) const
 {

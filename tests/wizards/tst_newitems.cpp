@@ -475,6 +475,7 @@ void TestNewItems::templateRoundTrip_data()
     QTest::newRow("blanks and tabs") << "  \t<P>  \n\t";
     QTest::newRow("other scripts") << QString::fromUtf8("Caf\xc3\xa9 \xe2\x80\x94 \xf0\x9f\x98\x80 \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d");
     QTest::newRow("one line") << "<P>";
+    QTest::newRow("starts with U+FEFF") << QString(QString(QChar(0xFEFF)) + QStringLiteral("<P>\n<P>"));
 }
 
 void TestNewItems::templateRoundTrip()
