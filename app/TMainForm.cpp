@@ -167,7 +167,7 @@ void TMainForm::FormCreate(TSplashFrm* splash)
     // 6. - 8.
     guarded(this, [this] {
         TemplatesDir = readConfig(QStringLiteral("Directories"), QStringLiteral("Templates"),
-                                  platform::paths::sharedDataDir() + QStringLiteral("/Templates"));
+                                  platform::paths::defaultTemplatesDir());
     });
     guarded(this, [this] {
         const QString tray = readConfig(QStringLiteral("Editor"), QStringLiteral("SysTray"), True);

@@ -21,6 +21,21 @@
 #include <QVBoxLayout>
 #include <QListWidgetItem>
 
+namespace {
+
+TRecentFiles::WizardStarter& wizardStarter()
+{
+    static TRecentFiles::WizardStarter start;
+    return start;
+}
+
+} // namespace
+
+void TRecentFiles::setWizardStarter(WizardStarter start)
+{
+    wizardStarter() = std::move(start);
+}
+
 TRecentFiles::TRecentFiles(TMainForm& form) : QDialog(&form), m_form(form)
 {
     setObjectName(QStringLiteral("RecentFiles"));
@@ -40,7 +55,7 @@ TRecentFiles::TRecentFiles(TMainForm& form) : QDialog(&form), m_form(form)
     m_wizard = new QRadioButton(QStringLiteral("&Use a wizard to create a new HTML document"), group);
     m_wizard->setIcon(style->standardIcon(QStyle::SP_FileDialogDetailedView));
     m_wizard->setToolTip(QStringLiteral("Use one of Tavrel Edit's wizards to create your new HTML document"));
-    m_wizard->setEnabled(false); // the wizards come later
+    m_wizard->setEnabled(bool(wizardStarter()));
     m_existing = new QRadioButton(QStringLiteral("&Open an existing file:"), group);
     m_existing->setIcon(style->standardIcon(QStyle::SP_DirOpenIcon));
     m_existing->setToolTip(QStringLiteral("Open an existing document"));
@@ -113,6 +128,8 @@ void TRecentFiles::OpenClick()
         m_form.CreateNewTab(true);
         accept();
     } else if (m_wizard->isChecked()) {
+        if (wizardStarter())
+            guarded(&m_form, [this] { wizardStarter()(m_form, this); });
         accept();
     }
 }

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QListWidget;
 class QPushButton;
@@ -25,6 +27,11 @@ public:
     QCheckBox* dontShow() const { return m_dontShow; }
 
     void OpenClick();
+
+    // What the wizard choice starts, modal over `parent` (set by the wizards);
+    // the choice is disabled while nothing is set.
+    using WizardStarter = std::function<void(TMainForm& form, QWidget* parent)>;
+    static void setWizardStarter(WizardStarter start);
 
 private:
     void fillList();

@@ -79,7 +79,7 @@ ConfigureSources configureSources()
         sources.spellDictionaryFiles << language.dictionaryFile;
     }
     sources.mainDictionaryList = mainDictionaryList();
-    sources.programTemplates = platform::paths::sharedDataDir() + QStringLiteral("/Templates");
+    sources.programTemplates = platform::paths::defaultTemplatesDir();
     sources.shownFont = [](const QString& name) { return installedFontFamily(name); };
     return sources;
 }

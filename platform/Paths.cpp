@@ -63,6 +63,11 @@ QString userDataDir()
     return dir;
 }
 
+QString defaultTemplatesDir()
+{
+    return dataHome() + QStringLiteral("/tavrel/Templates");
+}
+
 QString dataFile(const QString& relativePath)
 {
     const QString user = dataHome() + QStringLiteral("/tavrel/") + relativePath;

@@ -22,6 +22,9 @@ QStringList iconSearchPaths();
 QString programIconFile();
 // Per-user data: $XDG_DATA_HOME/tavrel (created when missing).
 QString userDataDir();
+// The templates folder used when none is set: "Templates" in the per-user
+// data folder (not created here).
+QString defaultTemplatesDir();
 // A data file by relative path: the user's copy when there is one, else the shipped one.
 QString dataFile(const QString& relativePath);
 // $XDG_CONFIG_HOME (default ~/.config) and $XDG_DATA_HOME (default ~/.local/share).

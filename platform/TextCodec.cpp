@@ -1,5 +1,7 @@
 #include "platform/TextCodec.h"
 
+#include <QStringDecoder>
+
 namespace platform {
 
 namespace {
@@ -173,16 +175,28 @@ bool ToUtf8::finish() const
     return m_need == 0 && m_oddByte < 0 && m_high16 == 0;
 }
 
+namespace {
+
+// The byte order mark is gone by now: a U+FEFF left at the start is text
+// (QString::fromUtf8 would drop it).
+QString textOfUtf8(const QByteArray& utf8)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(utf8);
+}
+
+} // namespace
+
 DecodedText decodeText(QByteArrayView bytes)
 {
     const ByteOrderMark mark = detectByteOrderMark(bytes);
     QByteArray utf8;
     ToUtf8 converter(mark.encoding);
     if (converter.convert(bytes.sliced(mark.length), utf8) && converter.finish())
-        return {QString::fromUtf8(utf8), mark.encoding};
+        return {textOfUtf8(utf8), mark.encoding};
     utf8.clear();
     ToUtf8(TextEncoding::Windows1252).convert(bytes, utf8);
-    return {QString::fromUtf8(utf8), TextEncoding::Windows1252};
+    return {textOfUtf8(utf8), TextEncoding::Windows1252};
 }
 
 bool fromUtf8(QByteArrayView utf8, TextEncoding encoding, QByteArray& out)

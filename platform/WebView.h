@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QUrl>
+#include <QVariant>
 #include <QWidget>
+
+#include <functional>
 
 namespace platform {
 
@@ -16,9 +19,21 @@ public:
     virtual void load(const QUrl& url) = 0;
     // The page shown (or being loaded); empty before the first load.
     virtual QUrl url() const = 0;
+    // Runs a script in the page shown; `result` gets its value once done.
+    virtual void runJavaScript(const QString& script, const std::function<void(const QVariant&)>& result) = 0;
+
+    enum class ConsoleLevel { Info, Warning, Error };
+    Q_ENUM(ConsoleLevel)
 
 Q_SIGNALS:
+    void loadStarted();
+    void loadProgress(int percent);
+    // Each load started ends with one loadFinished, also when another load
+    // took its place (ok false then).
     void loadFinished(bool ok);
+    // A message the page's scripts wrote to the console, an uncaught script
+    // error included (level Error).
+    void consoleMessage(platform::WebView::ConsoleLevel level, const QString& message, int line, const QString& source);
 };
 
 // Makes a view, loading the engine's module on first use. Null (and the reason
