@@ -7,6 +7,7 @@
 #include "net/HttpClient.h"
 #include "net/PageCharset.h"
 #include "platform/Progress.h"
+#include "platform/ScratchFile.h"
 #include "platform/TSyntaxMemo.h"
 #include "settings/SettingsStore.h"
 
@@ -47,7 +48,13 @@ bool addRecentWebPage(const QString& text)
 void loadWebPage(TMainForm& form, DocumentTab* doc, const HttpResponse& response, const QString& address)
 {
     const DecodedPage page = decodePage(response.body, charsetFromContentType(response.contentType));
-    doc->editor()->Lines().loadText(page.utf8, page.encoding);
+    {
+        // Streamed in as a file is: every line break kept, no undo step, no
+        // second copy of the text. The file goes when the load is done.
+        const platform::ScratchFile file(QStringLiteral("tavrel-webdoc-XXXXXX.tmp"), page.utf8);
+        doc->editor()->Lines().loadFromFile(file.path());
+    }
+    doc->editor()->setEncoding(page.encoding);
     setCaption(form, doc, address);
     doc->editor()->setModified(false);
 }

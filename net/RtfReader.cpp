@@ -175,8 +175,8 @@ private:
             flushBytes();
             m_state.colourTable = true;
             m_state.skip = true;
+            // The first entry, usually empty, is the default colour.
             m_colours.clear();
-            m_colours.append(Colour{});
             m_colourTableEntry = Colour{};
             return;
         }
@@ -229,7 +229,7 @@ private:
         } else if (word == "u") {
             flushBytes();
             const int unit = value < 0 ? value + 65536 : value;
-            text(QString(QChar(char16_t(qBound(0, unit, 0xFFFF)))));
+            text(QString(QChar(unit >= 0 && unit <= 0xFFFF ? char16_t(unit) : char16_t(0xFFFD))));
             m_pendingSkip = m_state.skipAfterUnicode;
         } else if (word == "emdash") {
             text(QString(QChar(0x2014)));

@@ -249,21 +249,6 @@ void MemoLines::loadFromFile(const QString& path)
     m_memo->setModified(false);
 }
 
-void MemoLines::loadText(QByteArrayView utf8, TextEncoding encoding)
-{
-    auto& d = *m_memo->d;
-    for (int n = 0; n < TSyntaxMemo::BookmarkCount; ++n)
-        m_memo->clearBookmark(n);
-    d.beginLoad(utf8.size());
-    // In pieces, as a file is streamed.
-    for (qsizetype from = 0; from < utf8.size(); from += ChunkSize)
-        d.appendUnrecorded(utf8.sliced(from, qMin<qsizetype>(ChunkSize, utf8.size() - from)));
-    d.encoding = encoding;
-    d.endLoad();
-    m_memo->setLineBreak(d.firstLineBreak());
-    m_memo->setModified(false);
-}
-
 void MemoLines::saveToFile(const QString& path) const
 {
     auto& d = *m_memo->d;

@@ -65,9 +65,6 @@ public:
     // as they are. Raises FileError: when the file cannot be opened the
     // document stays as it was; when reading fails half way it is left empty.
     void loadFromFile(const QString& path);
-    // Replaces the text with UTF-8 text the way loadFromFile does (no undo
-    // step, the first line's break kept); a save writes it in `encoding`.
-    void loadText(QByteArrayView utf8, TextEncoding encoding);
     // Writes the text in the document's encoding, replacing the file atomically.
     // A Windows-1252 document holding a character that code page lacks is
     // written as UTF-8 instead, and its encoding becomes UTF-8. Raises FileError.

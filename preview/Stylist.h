@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QAction;
 class QMenu;
 class TMainForm;
 
@@ -31,5 +32,8 @@ void buildStylistMenu(TMainForm& form, QMenu* menu);
 void runStylist();
 // A menu item: opens the style sheet in Zariz Erozove (or the CSS editor set).
 void openInStylist(const QString& caption);
+
+// The button's action on the External Applications toolbar.
+QAction* stylistButtonAction(TMainForm& form);
 
 void installStylist(TMainForm& form);
