@@ -81,7 +81,7 @@ std::optional<HttpResponse> HttpClient::get(const QString& address)
 {
     m_currentUrl = address;
     m_cancelled = false;
-    const QUrl url(address, QUrl::StrictMode);
+    const QUrl url(address, QUrl::TolerantMode);
     if (!url.isValid() || !isWebScheme(url) || url.host().isEmpty())
         throw HttpError(QStringLiteral("'%1' is not a valid web address.").arg(address));
 
@@ -178,6 +178,15 @@ std::optional<HttpResponse> HttpClient::get(const QString& address)
     const bool brokenOff = (error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)
                            || error == QNetworkReply::TooManyRedirectsError
                            || error == QNetworkReply::InsecureRedirectError;
+    const int code = status.toInt();
+    if (error != QNetworkReply::NoError && error != QNetworkReply::TooManyRedirectsError && code >= 300 && code < 400) {
+        // A redirect the network layer would not follow: no page came.
+        const QUrl to = url.resolved(QUrl(QString::fromUtf8(reply->rawHeader("Location"))));
+        if (!isWebScheme(to))
+            throw HttpError(QStringLiteral("The server at %1 sent the request on to '%2', which is not a web address.")
+                                .arg(url.host(), to.toString()));
+        throw HttpError(QStringLiteral("Could not fetch %1: %2").arg(address, reply->errorString()));
+    }
     if (error != QNetworkReply::NoError && (brokenOff || !status.isValid())) {
         if (!certificateErrors.isEmpty())
             throw HttpError(QStringLiteral("The secure connection to %1 was refused: %2")
