@@ -64,8 +64,12 @@ DocumentTab* openWebPage(TMainForm& form, const QString& address, WebOpenWay way
     HttpClient client;
     std::optional<HttpResponse> response;
     {
-        platform::ProgressTask progress(QStringLiteral("Downloading ") + address, 0);
-        client.setProgress([&](qint64 done, qint64) { return progress.advance(done); });
+        // Steps of a thousandth of the announced size; without one the bar stays empty.
+        constexpr qint64 Steps = 1000;
+        platform::ProgressTask progress(QStringLiteral("Downloading ") + address, Steps);
+        client.setProgress([&](qint64 done, qint64 total) {
+            return progress.advance(total > 0 ? qMin(Steps, done * Steps / total) : 0);
+        });
         response = client.get(address);
     }
     if (!response)

@@ -1,6 +1,7 @@
 #include "platform/FolderListing.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>

@@ -5,6 +5,7 @@
 
 class FileListModel;
 class QAbstractItemView;
+class QModelIndex;
 class QAbstractItemModel;
 class QLabel;
 class QListView;
