@@ -1,6 +1,8 @@
 #include "net/PageCharset.h"
 
+#include <QList>
 #include <QStringDecoder>
+#include <QStringList>
 
 #include <cctype>
 #include <optional>
