@@ -10,7 +10,8 @@
 #include <QTimer>
 
 // A small HTTP/1.1 server on 127.0.0.1 for the tests: fixed answers by path,
-// served by the same event loop the client waits in.
+// served by the same event loop the client waits in. Connections are kept
+// open for further requests, as servers do.
 class LocalHttpServer {
 public:
     struct Answer {
@@ -42,7 +43,7 @@ public:
     }
     void redirect(const QByteArray& path, const QByteArray& to)
     {
-        set(path, {302, "Location: " + to + "\r\n", "moved"});
+        set(path, {302, "Location: " + to + "\r\n", {}});
     }
 
     QList<QByteArray> requested;
@@ -69,16 +70,15 @@ private:
                 return;
             QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\n" + answer.headers;
             if (answer.chunked) {
-                socket->write(head + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n");
+                socket->write(head + "Transfer-Encoding: chunked\r\n\r\n");
                 const QByteArray piece(64 * 1024, 'x');
                 for (qsizetype sent = 0; sent < answer.body.size(); sent += piece.size())
                     socket->write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
                 socket->write("0\r\n\r\n");
             } else {
                 socket->write(head + "Content-Length: " + QByteArray::number(answer.body.size())
-                              + "\r\nConnection: close\r\n\r\n" + answer.body);
+                              + "\r\n\r\n" + answer.body);
             }
-            socket->disconnectFromHost();
         });
     }
 

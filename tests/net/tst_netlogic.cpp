@@ -117,7 +117,8 @@ private Q_SLOTS:
         QTest::newRow("charset attribute") << QByteArray("<html><head><meta charset=\"windows-1251\">") << "windows-1251";
         QTest::newRow("http-equiv") << QByteArray("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=KOI8-R\">")
                                     << "koi8-r";
-        QTest::newRow("unquoted, self-closing") << QByteArray("<meta charset=utf-8/>") << "utf-8";
+        QTest::newRow("unquoted, self-closing") << QByteArray("<meta charset=utf-8 />") << "utf-8";
+        QTest::newRow("slash in an unquoted value") << QByteArray("<meta charset=utf-8/>") << "";
         QTest::newRow("content without http-equiv") << QByteArray("<meta content=\"text/html; charset=koi8-r\">") << "";
         QTest::newRow("inside a comment") << QByteArray("<!-- <meta charset=koi8-r> --><meta charset=utf-8>") << "utf-8";
         QTest::newRow("metadata is no meta") << QByteArray("<metadata charset=koi8-r>") << "";
@@ -235,7 +236,7 @@ private Q_SLOTS:
         QTest::newRow("cut in a control word") << QByteArray("{\\rtf1 a\\b") << QList<RtfParagraph>{{{run("a")}}};
         QTest::newRow("cut in a hex byte") << QByteArray("{\\rtf1 a\\'e") << QList<RtfParagraph>{{{run("a")}}};
         QTest::newRow("huge numbers") << QByteArray("{\\rtf1\\fs99999999999999 a\\cf-99999999999 b\\uc99999999999\\u99999999999 c}")
-                                      << QList<RtfParagraph>{{{run(QStringLiteral("a b") + QChar(0xFFFD), false, false, false, 3276)}}};
+                                      << QList<RtfParagraph>{{{run(QStringLiteral("ab") + QChar(0xFFFD), false, false, false, 3276)}}};
         QTest::newRow("field result shown, instruction not")
             << QByteArray("{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt site}}}") << QList<RtfParagraph>{{{run("site")}}};
     }

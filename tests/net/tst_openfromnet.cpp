@@ -68,7 +68,7 @@ private Q_SLOTS:
         WriteSetting(ConfigurationKey, QStringLiteral("Startup"), SettingKind::String, QStringLiteral("False"),
                      QStringLiteral("RecentlyUsed"));
         reports.clear();
-        setErrorPresenter([this](TCriticalError& dialog) { reports << dialog.labelText(); });
+        setErrorPresenter([this](TCriticalError& dialog) { reports << dialog.errorInfo().message; });
         server = std::make_unique<LocalHttpServer>();
         form = startEditor({});
         QTRY_VERIFY(!form->FirstActivation);
@@ -110,7 +110,7 @@ private:
     {
         TOpenFromNet dialog(*form);
         dialog.ComboBox1->setEditText(text);
-        dialog.OpenBtnClick();
+        dialog.OpenBtn->click();
     }
     QString activeText() const { return form->activeEditor()->Lines().text(); }
     QString activeCaption() const { return form->PageControl1->tabText(form->PageControl1->currentIndex()); }
@@ -250,7 +250,8 @@ void TestOpenFromNet::limits_data()
     QTest::newRow("silent server") << QByteArray("/slow") << "did not send the page within 1 seconds";
     QTest::newRow("announced size") << QByteArray("/huge") << "is larger than 1 MB";
     QTest::newRow("unannounced size") << QByteArray("/chunked") << "is larger than 1 MB";
-    QTest::newRow("redirect loop") << QByteArray("/loop") << "more than 5 times";
+    QTest::newRow("redirect loop") << QByteArray("/loop1") << "more than 5 times";
+    QTest::newRow("redirect to itself") << QByteArray("/loop") << "more than 5 times";
     QTest::newRow("redirect out of the web") << QByteArray("/tofile") << "not a web address";
 }
 
@@ -269,6 +270,8 @@ void TestOpenFromNet::limits()
     chunked.body = QByteArray(3 * 1024 * 1024, 'x');
     server->set("/chunked", chunked);
     server->redirect("/loop", "/loop");
+    server->redirect("/loop1", "/loop2");
+    server->redirect("/loop2", "/loop1");
     server->redirect("/tofile", "file:///etc/passwd");
 
     form->CreateNewTab(true);
@@ -277,7 +280,8 @@ void TestOpenFromNet::limits()
     timer.start();
     openThroughDialog(server->address(QString::fromLatin1(path)));
     QVERIFY(timer.elapsed() < 10000);
-    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports.size() == 1, qPrintable(activeCaption() + QLatin1Char(' ') + activeText().left(200) + QLatin1Char(' ')
+                                             + QString::number(server->requested.size())));
     QVERIFY2(reports.first().contains(message), qPrintable(reports.first()));
     QCOMPARE(form->PageControl1->count(), tabs);
     QVERIFY(activeText().isEmpty());

@@ -53,7 +53,7 @@ private Q_SLOTS:
                      QStringLiteral("RecentlyUsed"));
         reports.clear();
         opened.clear();
-        setErrorPresenter([this](TCriticalError& dialog) { reports << dialog.labelText(); });
+        setErrorPresenter([this](TCriticalError& dialog) { reports << dialog.errorInfo().message; });
         platform::setOpenUrlHandler([this](const QUrl& url) {
             opened << url;
             return true;
