@@ -45,7 +45,8 @@ QList<FolderEntry> FolderLister::read(const QString& folder)
     std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
     keys.reserve(entries.size());
     for (qsizetype n = 0; n < entries.size(); ++n)
-        keys.emplace_back(collator.sortKey(entries.at(n).name), n);
+        // Folded first: under the C locale the collator orders by code point, capitals first.
+        keys.emplace_back(collator.sortKey(entries.at(n).name.toCaseFolded()), n);
     std::stable_sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
         const bool fa = entries.at(a.second).isFolder, fb = entries.at(b.second).isFolder;
         if (fa != fb)
