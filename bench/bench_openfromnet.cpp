@@ -12,6 +12,7 @@
 #include "platform/Registry.h"
 #include "platform/TSyntaxMemo.h"
 #include "program/Subsystems.h"
+#include "settings/SettingsStore.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -107,6 +108,10 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
     qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
     platform::Registry::instance().setDirectory(dir.filePath("config/tavrel"));
+    // No first-run or recent-files dialog waiting for an answer.
+    WriteSetting(ConfigurationKey, QStringLiteral("Editor"), SettingKind::String, QStringLiteral("NO"), QStringLiteral("FirstRun"));
+    WriteSetting(ConfigurationKey, QStringLiteral("Startup"), SettingKind::String, QStringLiteral("False"),
+                 QStringLiteral("RecentlyUsed"));
     auto form = startEditor({});
     while (form->FirstActivation)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
