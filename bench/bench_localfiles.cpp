@@ -82,7 +82,7 @@ int main(int argc, char** argv)
     const QList<platform::FolderEntry> entries = platform::FolderLister::read(folder);
     std::printf("reading and sorting 20,000 entries (worker thread): %.1f ms\n", timer.nsecsElapsed() / 1e6);
 
-    for (const auto style : {TFileResPanel::ViewStyle::LargeIcons, TFileResPanel::ViewStyle::Details}) {
+    for (const auto style : {TFileResPanel::ViewStyle::Details, TFileResPanel::ViewStyle::LargeIcons, TFileResPanel::ViewStyle::Details}) {
         TFileResPanel* panel = local->openPanel();
         panel->setViewStyle(style);
         double total = 0;
