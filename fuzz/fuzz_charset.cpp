@@ -24,8 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
 
     const DecodedPage page = decodePage(body, httpCharset);
-    // Valid UTF-8: decoding and encoding again changes nothing.
-    if (QString::fromUtf8(page.utf8).toUtf8() != page.utf8)
+    // Valid UTF-8: decoding and encoding again changes nothing (the letter in
+    // front keeps a leading U+FEFF, which fromUtf8 would drop as a mark).
+    const QByteArray marked = "a" + page.utf8;
+    if (QString::fromUtf8(marked).toUtf8() != marked)
         std::abort();
     if (page.charset.isEmpty()) {
         // Decided by the file loader's rule: saving gives the bytes back.
