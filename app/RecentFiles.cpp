@@ -175,6 +175,10 @@ void RecentFiles::AddRecentFilesAndWebPagesToMenu(Which which)
         m_clear->setEnabled(!stored.isEmpty());
         return;
     }
+    // Rebuilt whole: the entries below "Open Internet document" and its separator go first.
+    const QList<QAction*> items = m_webMenu->actions();
+    for (qsizetype n = 2; n < items.size(); ++n)
+        delete items.at(n);
     const QStringList addresses = ReadSettingList(ConfigurationKey, QStringLiteral("WebFiles"), 1);
     for (const QString& address : addresses) {
         QAction* item = m_webMenu->addAction(address);

@@ -31,6 +31,8 @@ public:
     // Builds the Used Files submenu from the stored list.
     void LoadFilesToRecentFileMenu();
     enum class Which { Files, Web };
+    // Adds the stored files to the Open drop-down; builds the web pages'
+    // drop-down afresh.
     void AddRecentFilesAndWebPagesToMenu(Which which);
 
     // Opens a recent file (Used Files items and Open drop-down entries).

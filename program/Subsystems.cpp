@@ -14,6 +14,8 @@
 #include "editing/TagCommands.h"
 #include "options/Options.h"
 #include "preview/DocumentPreview.h"
+#include "preview/LocalFiles.h"
+#include "preview/Stylist.h"
 #include "validation/ValidatorCommands.h"
 #include "wizards/Wizards.h"
 #include "net/Net.h"
@@ -39,6 +41,8 @@ void registerSubsystems()
     addExtension(&installNet);
     addExtension(&installSpelling);
     addExtension(&installPreview);
+    addExtension(&installStylist);
+    addExtension(&installLocalFiles);
     addExtension(&installValidation);
     addExtension(&installAutomation);
     addExtension(&installOptions);
