@@ -4,6 +4,7 @@
 #include "wizards/PageGeneration.h"
 #include "wizards/PlayListPage.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
@@ -20,6 +21,9 @@ QTableWidget* grid(QWidget* parent, const char* name, int columns, const QString
     table->setObjectName(QLatin1String(name));
     table->setToolTip(hint);
     table->setTabKeyNavigation(false); // Tab leaves the grid; the arrows move in it
+    // The corner button selects every cell; screen readers name it so.
+    if (auto* corner = table->findChild<QAbstractButton*>())
+        corner->setAccessibleName(QStringLiteral("Select all"));
     return table;
 }
 
