@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 // The widest typed number: arrows keep to their own range.
@@ -208,8 +210,12 @@ void TSlideShowWizard::showSlidePage()
     if (!m_firstSlide)
         ++m_current;
     headingOf(4)->setText(slideHeading(m_current));
-    LocationEdit->clear();
-    HtmlMemo->clear();
+    // A slide met again shows what it holds (empty for a new one): emptying
+    // the fields would empty the slide.
+    const int index = std::clamp(m_current, 1, WizardAnswers::SlideCapacity) - 1;
+    const SlideInfo& slide = wizardAnswers().Slides[std::size_t(index)];
+    LocationEdit->setText(slide.imageLocation);
+    HtmlMemo->setPlainText(slide.additionalHtml);
     m_firstSlide = false;
     LocationEdit->setFocus(Qt::OtherFocusReason);
 }

@@ -454,6 +454,19 @@ void TestMoreWizards::slideShowWizard()
     QCOMPARE(w.step(), 4);
     QCOMPARE(heading(w), "Step Three - Slide Information (Slide 2)");
     QCOMPARE(w.LocationEdit->text(), QString());
+    // Back to the properties and on again: the slides start from 1, which
+    // keeps what was typed.
+    w.Back();
+    w.Back();
+    QCOMPARE(w.step(), 2);
+    w.Next();
+    w.Next();
+    QCOMPARE(heading(w), "Step Three - Slide Information (Slide 1)");
+    QCOMPARE(w.LocationEdit->text(), "one.jpg");
+    QCOMPARE(w.HtmlMemo->toPlainText(), "<P>first</P>");
+    w.Next();
+    QCOMPARE(heading(w), "Step Three - Slide Information (Slide 2)");
+    QCOMPARE(w.LocationEdit->text(), QString());
     // Back returns to the layout; Next then goes on with the next slide.
     w.Back();
     QCOMPARE(w.step(), 3);
