@@ -33,13 +33,7 @@ void appendPage(TSyntaxMemo& editor, const QStringList& lines)
     editor.replaceRange(end, end, added);
 }
 
-namespace {
-
-using Composer = QStringList (*)(const WizardAnswers&, const PageStamp&);
-
-// A page with a stamp: its charset is the target document's, or UTF-8 when
-// the page holds characters a Windows-1252 document cannot keep.
-void generate(TMainForm& form, Composer compose)
+void generateStampedPage(TMainForm& form, const PageComposer& compose)
 {
     TSyntaxMemo& editor = PrepareTargetDocument(form);
     const WizardAnswers& answers = wizardAnswers();
@@ -51,6 +45,13 @@ void generate(TMainForm& form, Composer compose)
         page = compose(answers, stamp);
     }
     appendPage(editor, page);
+}
+
+namespace {
+
+void generate(TMainForm& form, QStringList (*compose)(const WizardAnswers&, const PageStamp&))
+{
+    generateStampedPage(form, compose);
 }
 
 } // namespace

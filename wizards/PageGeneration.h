@@ -2,7 +2,11 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class TMainForm;
+struct PageStamp;
+struct WizardAnswers;
 
 namespace platform {
 class TSyntaxMemo;
@@ -20,6 +24,12 @@ platform::TSyntaxMemo& PrepareTargetDocument(TMainForm& form);
 // Adds the lines after the editor's last line, as adding them one by one
 // would, in one change of the editor. Caret and selection stay where they are.
 void appendPage(platform::TSyntaxMemo& editor, const QStringList& lines);
+
+// A page that carries a stamp (head and footer): composed from the answers
+// and the stamp, whose charset follows the target document (UTF-8 when the
+// page holds characters a Windows-1252 document cannot keep).
+using PageComposer = std::function<QStringList(const WizardAnswers&, const PageStamp&)>;
+void generateStampedPage(TMainForm& form, const PageComposer& compose);
 
 void GeneratePersonalPage(TMainForm& form);
 void GenerateBusinessPage(TMainForm& form);

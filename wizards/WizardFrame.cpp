@@ -44,6 +44,12 @@ QWidget* WizardFrame::page(int number) const
     return number >= 1 && number <= pageCount() ? m_pages.at(number - 1).widget : nullptr;
 }
 
+QLabel* WizardFrame::headingOf(int number) const
+{
+    QWidget* p = page(number);
+    return p ? p->findChild<QLabel*>(QStringLiteral("Heading")) : nullptr;
+}
+
 QWidget* WizardFrame::addPage(const QString& heading, QWidget* fields, QWidget* focusOnNext, QWidget* focusOnBack)
 {
     auto* page = new QWidget;
@@ -105,9 +111,9 @@ void WizardFrame::finishFrame()
     layout->addLayout(buttons);
 
     connect(m_cancel, &QPushButton::clicked, this, &WizardFrame::CancelClick);
-    connect(m_back, &QPushButton::clicked, this, &WizardFrame::Back);
-    connect(m_next, &QPushButton::clicked, this, &WizardFrame::Next);
-    connect(m_finish, &QPushButton::clicked, this, &WizardFrame::FinishClick);
+    connect(m_back, &QPushButton::clicked, this, [this] { Back(); });
+    connect(m_next, &QPushButton::clicked, this, [this] { Next(); });
+    connect(m_finish, &QPushButton::clicked, this, [this] { FinishClick(); });
     connect(m_help, &QPushButton::clicked, this, [this] { HelpTopic::open(m_helpTopic); });
     m_help->setEnabled(m_helpTopic > 0);
 

@@ -40,13 +40,14 @@ public:
     QPushButton* finishButton() const { return m_finish; }
     QPushButton* helpButton() const { return m_help; }
 
-    // The buttons' actions.
-    void Next();
-    void Back();
+    // The buttons' actions. A wizard whose pages do more than follow one
+    // another overrides Next and Back, using showPage().
+    virtual void Next();
+    virtual void Back();
     // Asks the cancel question; Yes closes the wizard, No leaves it as it is.
     void CancelClick();
     // Runs apply() and closes the wizard, from any page.
-    void FinishClick();
+    virtual void FinishClick();
 
     // A check box that governs fields: checking it enables them and gives the
     // first one the focus; unchecking disables them. Disabled fields are
@@ -69,6 +70,10 @@ protected:
     QWidget* addTextPage(const QString& heading, const QString& text);
     // Creates the button row and shows page 1. Call once, after the last page.
     void finishFrame();
+    // Shows page n and sets the buttons for it (no focus change).
+    void showPage(int step) { showStep(step); }
+    // The heading label of page n.
+    QLabel* headingOf(int number) const;
 
     // What Finish does before the wizard closes.
     virtual void apply() = 0;

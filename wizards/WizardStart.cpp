@@ -5,9 +5,13 @@
 #include "wizards/PageGenerator.h"
 #include "wizards/TBusinessWizard.h"
 #include "wizards/TClockDlg.h"
+#include "wizards/TFrameWizard.h"
 #include "wizards/TLinksWiz.h"
 #include "wizards/TPersonalWizard.h"
+#include "wizards/TPlayListWizard.h"
+#include "wizards/TRatingsWiz.h"
 #include "wizards/TRollOverDlg.h"
+#include "wizards/TSlideShowWizard.h"
 #include "wizards/WizardAnswers.h"
 
 namespace {
@@ -39,12 +43,12 @@ bool startNewItem(TMainForm& form, NewItem item, QWidget* parent)
     case NewItem::BusinessPage: runModal<TBusinessWizard>(form, parent); return true;
     case NewItem::LinksPage: runModal<TLinksWiz>(form, parent); return true;
     case NewItem::PersonalPage: runModal<TPersonalWizard>(form, parent); return true;
-    case NewItem::SlideShow:
+    case NewItem::SlideShow: runModal<TSlideShowWizard>(form, parent); return true;
+    case NewItem::Frames: runModal<TFrameWizard>(form, parent); return true;
+    case NewItem::PlayList: runModal<TPlayListWizard>(form, parent); return true;
+    case NewItem::SiteRating: runModal<TRatingsWiz>(form, parent); return true;
     case NewItem::ChannelButton:
-    case NewItem::Frames:
     case NewItem::Icq:
-    case NewItem::PlayList:
-    case NewItem::SiteRating:
         return false;
     }
     return false;

@@ -3,7 +3,7 @@
 #include "app/DocumentTab.h"
 #include "app/Extensions.h"
 #include "app/TMainForm.h"
-#include "dialogs/DialogLayoutCheck.h"
+#include "wizards/WizardLayoutCheck.h"
 #include "dialogs/LastBuiltUrl.h"
 #include "dialogs/TColourPicker.h"
 #include "dialogs/TUrlBuilder.h"
@@ -63,53 +63,6 @@ QString headingOf(const WizardFrame& wizard)
 {
     auto* heading = wizard.page(wizard.step())->findChild<QLabel*>(QStringLiteral("Heading"));
     return heading ? heading->text() : QString();
-}
-
-// Every visible field of the dialog is named by its label and reached by its
-// accelerator, every button has an accelerator or a name, and Tab follows
-// the layout. Empty when so; else what is wrong.
-QString layoutProblem(QWidget* dialog)
-{
-    QList<QWidget*> fields;
-    for (QWidget* w : dialog->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(dialog))
-            continue;
-        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-            if (!b->text().contains(u'&') && b->accessibleName().isEmpty())
-                return b->objectName() + " has no accelerator and no name";
-            continue;
-        }
-        if (qobject_cast<QComboBox*>(w->parentWidget()))
-            continue; // a drop-down's own editor
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QComboBox*>(w)) {
-            QLabel* label = buddyLabelOf(w);
-            if (!label || !label->text().contains(u'&'))
-                return w->objectName() + " has no label with an accelerator";
-            // On Linux a drop-down is read by its current text; its name
-            // still comes from the label.
-            if (qobject_cast<QComboBox*>(w)) {
-                if (w->accessibleName() != QString(label->text()).remove(u'&'))
-                    return w->objectName() + " is not named by its label";
-                continue;
-            }
-            fields << w;
-        }
-    }
-    if (checkBuddies(dialog, fields).size() != fields.size())
-        return "a field is not read by its label";
-    // Tab follows the layout: each control stands below the one before it,
-    // or to its right on the same row. A drop-down's editor is the drop-down.
-    QList<QWidget*> chain = tabChain(dialog);
-    chain.removeIf([](QWidget* w) { return qobject_cast<QComboBox*>(w->parentWidget()) != nullptr; });
-    for (qsizetype i = 1; i < chain.size(); ++i) {
-        const QRect a(chain.at(i - 1)->mapTo(dialog, QPoint()), chain.at(i - 1)->size());
-        const QRect b(chain.at(i)->mapTo(dialog, QPoint()), chain.at(i)->size());
-        const bool below = b.top() >= a.center().y();
-        const bool sameRowRight = b.top() < a.bottom() && b.bottom() > a.top() && b.left() >= a.right();
-        if (!below && !sameRowRight)
-            return "Tab goes from " + chain.at(i - 1)->objectName() + " to " + chain.at(i)->objectName();
-    }
-    return QString();
 }
 
 } // namespace
@@ -935,12 +888,12 @@ void TestWizards::newItems_data()
     QTest::newRow("business") << NewItem::BusinessPage << true << "TBusinessWizard" << false;
     QTest::newRow("links") << NewItem::LinksPage << true << "TLinksWiz" << false;
     QTest::newRow("personal") << NewItem::PersonalPage << true << "TPersonalWizard" << false;
-    QTest::newRow("slide show") << NewItem::SlideShow << false << "" << false;
+    QTest::newRow("slide show") << NewItem::SlideShow << true << "TSlideShowWizard" << false;
     QTest::newRow("channel") << NewItem::ChannelButton << false << "" << false;
-    QTest::newRow("frames") << NewItem::Frames << false << "" << false;
+    QTest::newRow("frames") << NewItem::Frames << true << "TFrameWizard" << false;
     QTest::newRow("icq") << NewItem::Icq << false << "" << false;
-    QTest::newRow("play list") << NewItem::PlayList << false << "" << false;
-    QTest::newRow("site rating") << NewItem::SiteRating << false << "" << false;
+    QTest::newRow("play list") << NewItem::PlayList << true << "TPlayListWizard" << false;
+    QTest::newRow("site rating") << NewItem::SiteRating << true << "TRatingsWiz" << false;
 }
 
 void TestWizards::newItems()
