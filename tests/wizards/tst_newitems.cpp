@@ -288,14 +288,14 @@ void TestNewItems::templateListing()
 
 void TestNewItems::unavailableEntryKeepsDialog()
 {
-    // Frames has nothing behind it yet: the user is told and can choose again.
+    // ICQ has nothing behind it yet: the user is told and can choose again.
     const int tabs = form->PageControl1->count();
     TNewItems dialog(*form);
     dialog.showPage(Page::Wizards);
-    QVERIFY(dialog.selectEntry(QStringLiteral("Frames")));
+    QVERIFY(dialog.selectEntry(QStringLiteral("ICQ")));
     dialog.OkClick();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QCOMPARE(env->prompts.messages(), QStringList{"\"Frames\" is not available in this version of Tavrel Edit."});
+    QCOMPARE(env->prompts.messages(), QStringList{"\"ICQ\" is not available in this version of Tavrel Edit."});
     QCOMPARE(env->prompts.asked.value(0).kind, Prompts::Kind::Information);
     QCOMPARE(form->PageControl1->count(), tabs);
 }
@@ -637,17 +637,14 @@ void TestNewItems::recentFilesWizardChoice()
     TRecentFiles recent(*form);
     QVERIFY(recent.wizard()->isEnabled());
     recent.wizard()->setChecked(true);
-    // The Personal Web Page wizard when there is one, else the wizards on offer.
+    // The Personal Web Page wizard.
     QString shown;
     whenModal<QDialog>([&](QDialog* dialog) {
         shown = dialog->metaObject()->className();
-        if (auto* items = qobject_cast<TNewItems*>(dialog))
-            QCOMPARE(items->pages()->currentIndex(), int(Page::Wizards));
-        dialog->reject();
+        dialog->done(QDialog::Rejected); // (reject() would ask whether to leave the wizard)
     });
     recent.OpenClick();
-    QVERIFY(!shown.isEmpty());
-    QVERIFY(shown != QLatin1String("TRecentFiles"));
+    QCOMPARE(shown, QStringLiteral("TPersonalWizard"));
     QCOMPARE(recent.result(), int(QDialog::Accepted));
 }
 
