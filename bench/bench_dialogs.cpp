@@ -1,6 +1,7 @@
 // Times each tag dialog from its command to its first paint (the first
 // opening of the run and later ones), and the bookmark readers on files of
 // realistic and large size.
+#include "DialogTiming.h"
 #include "Median.h"
 #include "dialogs/BookmarkReader.h"
 #include "dialogs/FirefoxPlaces.h"
@@ -30,52 +31,6 @@
 #include <sqlite3.h>
 
 namespace {
-
-// Closes the dialog at its first paint and notes when that was.
-class FirstPaint : public QObject {
-public:
-    FirstPaint(QDialog* dialog, QElapsedTimer& timer) : m_dialog(dialog), m_timer(timer) {}
-    double ms = -1;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_dialog && event->type() == QEvent::Paint && ms < 0) {
-            ms = m_timer.nsecsElapsed() / 1e6;
-            QTimer::singleShot(0, m_dialog, &QDialog::reject);
-        }
-        return false;
-    }
-
-private:
-    QDialog* m_dialog;
-    QElapsedTimer& m_timer;
-};
-
-// What the command does: make the dialog, run it modally, destroy it.
-template <class Dialog>
-double commandToPaint()
-{
-    QElapsedTimer timer;
-    timer.start();
-    Dialog dialog(nullptr, TagDialog::EditorTarget{});
-    FirstPaint paint(&dialog, timer);
-    dialog.installEventFilter(&paint);
-    QTimer::singleShot(2000, &dialog, &QDialog::reject);
-    dialog.exec();
-    return paint.ms;
-}
-
-template <class Dialog>
-void timeDialog(const char* name)
-{
-    const double first = commandToPaint<Dialog>();
-    std::vector<double> later;
-    for (int i = 0; i < 7; ++i)
-        later.push_back(commandToPaint<Dialog>());
-    std::printf("%-22s command to first paint: first %6.1f ms, median %6.1f ms (budget 50 ms)\n", name, first,
-                median(later));
-}
 
 template <class F>
 double timeReader(F read)

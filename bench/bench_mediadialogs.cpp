@@ -2,6 +2,7 @@
 // first paint, the font list filled with 2,000 families, and the image
 // preview of a 20-megapixel photograph (the reader alone, and in the dialog
 // with the longest pause of the dialog's event loop meanwhile).
+#include "DialogTiming.h"
 #include "Median.h"
 #include "dialogs/TAnchorDlg.h"
 #include "dialogs/TBackgroundSoundDlg.h"
@@ -24,53 +25,6 @@
 #include <ctime>
 
 namespace {
-
-// Closes the dialog at its first paint and notes when that was.
-class FirstPaint : public QObject {
-public:
-    FirstPaint(QDialog* dialog, QElapsedTimer& timer) : m_dialog(dialog), m_timer(timer) {}
-    double ms = -1;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_dialog && event->type() == QEvent::Paint && ms < 0) {
-            ms = m_timer.nsecsElapsed() / 1e6;
-            QTimer::singleShot(0, m_dialog, &QDialog::reject);
-        }
-        return false;
-    }
-
-private:
-    QDialog* m_dialog;
-    QElapsedTimer& m_timer;
-};
-
-template <class Dialog>
-double commandToPaint(const std::function<void(Dialog&)>& before = {})
-{
-    QElapsedTimer timer;
-    timer.start();
-    Dialog dialog(nullptr, TagDialog::EditorTarget{});
-    if (before)
-        before(dialog);
-    FirstPaint paint(&dialog, timer);
-    dialog.installEventFilter(&paint);
-    QTimer::singleShot(2000, &dialog, &QDialog::reject);
-    dialog.exec();
-    return paint.ms;
-}
-
-template <class Dialog>
-void timeDialog(const char* name, const std::function<void(Dialog&)>& before = {})
-{
-    const double first = commandToPaint<Dialog>(before);
-    std::vector<double> later;
-    for (int i = 0; i < 7; ++i)
-        later.push_back(commandToPaint<Dialog>(before));
-    std::printf("%-34s command to first paint: first %6.1f ms, median %6.1f ms (budget 50 ms)\n", name, first,
-                median(later));
-}
 
 // A photograph-like picture: smooth shading with grain, so it compresses as
 // a camera's picture does rather than as a flat colour.

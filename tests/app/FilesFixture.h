@@ -12,6 +12,7 @@
 #include "app/TMainForm.h"
 #include "platform/TSyntaxMemo.h"
 #include "settings/SettingsStore.h"
+#include "support/ModalDialogs.h"
 #include "support/TestEnvironment.h"
 
 #include <QAction>
@@ -50,22 +51,6 @@ inline std::unique_ptr<TMainForm> startForm(const QStringList& arguments = {})
     auto form = startEditor(arguments);
     [&] { QTRY_VERIFY_WITH_TIMEOUT(!form->FirstActivation, 10000); }();
     return form;
-}
-
-// Runs `act` on the next modal dialog of type T once it is up.
-template <typename T>
-void whenModal(std::function<void(T*)> act)
-{
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(dialog);
-        }
-    });
-    timer->start();
 }
 
 // Runs a command as the user would once the command state caught up.

@@ -23,6 +23,7 @@
 #include "platform/Paths.h"
 #include "platform/TSyntaxMemo.h"
 #include "settings/SettingsStore.h"
+#include "support/ModalDialogs.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -50,27 +51,6 @@ std::unique_ptr<TagDialog> makeDialog(Form which, TagDialog::EditorTarget target
     case Form::Submit: return std::make_unique<TSubmitButtonDlg>(nullptr, target);
     }
     return nullptr;
-}
-
-template <class D>
-void whenModal(std::function<void(D*)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(d);
-        }
-    });
-    timer->start();
-}
-
-void leave(QWidget* field)
-{
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(field, &out);
 }
 
 QStringList entries(const QComboBox* box)
@@ -379,7 +359,7 @@ void TestFormDialogs::cancelWritesNothing()
     TCreateFormDlg dialog(nullptr, [&memo] { return &memo; });
     dialog.show();
     dialog.action()->setEditText("send.cgi");
-    leave(dialog.action());
+    leaveField(dialog.action());
     dialog.cancelButton()->click();
     QVERIFY(FieldHistory::read("Combos\\Form", "Action").isEmpty());
 }
@@ -454,7 +434,7 @@ void TestFormDialogs::createFormHistoryAndBrowse()
         QCOMPARE(method->currentText(), "");
         QVERIFY(!method->toolTip().isEmpty());
         dialog.action()->setEditText("mail.cgi");
-        leave(dialog.action());
+        leaveField(dialog.action());
         method->setCurrentIndex(1);
         dialog.okButton()->click();
         QCOMPARE(memo.Lines().text(), "<FORM ACTION=\"mail.cgi\" METHOD=\"post\"></FORM>");
@@ -468,7 +448,7 @@ void TestFormDialogs::createFormHistoryAndBrowse()
     again.show();
     QCOMPARE(entries(again.action()), QStringList{"mail.cgi"});
     again.action()->setEditText("MAIL.CGI");
-    leave(again.action());
+    leaveField(again.action());
     QCOMPARE(entries(again.action()), QStringList{"mail.cgi"});
     auto* browse = again.findChild<QPushButton*>("ActionBrowse");
     QVERIFY(browse);

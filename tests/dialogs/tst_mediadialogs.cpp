@@ -19,6 +19,7 @@
 #include "platform/SoundPreview.h"
 #include "platform/TSyntaxMemo.h"
 #include "settings/SettingsStore.h"
+#include "support/ModalDialogs.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -35,25 +36,6 @@ Q_DECLARE_METATYPE(RealAudioFields)
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
-
-template <class D>
-void whenModal(std::function<void(D*)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            QPointer<D> dialog(d);
-            act(d);
-            // A failed check returns early: close the dialog so the test goes on.
-            if (dialog && dialog->isVisible())
-                dialog->reject();
-        }
-    });
-    timer->start();
-}
 
 // Whether the field (or the editor inside it) has the focus.
 bool focused(QWidget* field)

@@ -14,6 +14,7 @@
 #include "dialogs/TableText.h"
 #include "platform/TSyntaxMemo.h"
 #include "settings/SettingsStore.h"
+#include "support/ModalDialogs.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -35,26 +36,15 @@ QList<QStringList> grid(const QList<QStringList>& rowsFromOne)
     return QList<QStringList>{QStringList()} + rowsFromOne;
 }
 
-// Runs `act` on the dialog of type D once it is the top modal window.
+// The offscreen platform does not activate a dialog by itself; a user's
+// window manager does, which gives it the focus.
 template <class D>
-void whenModal(std::function<void(D*)> act)
+void whenModalActive(std::function<void(D*)> act)
 {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            // The offscreen platform does not activate a dialog by itself;
-            // a user's window manager does, which gives it the focus.
-            QApplication::setActiveWindow(d);
-            act(d);
-            // A failed check returns early: the dialog must not stay open.
-            if (d->isVisible())
-                d->reject();
-        }
+    whenModal<D>([act](D* d) {
+        QApplication::setActiveWindow(d);
+        act(d);
     });
-    timer->start();
 }
 
 // Types into whatever has the focus, key by key, as a user does.
@@ -296,7 +286,7 @@ void TestTablesFrames::tableBuilderInsertsAsOneStep()
     memo->Lines().setText("abXYcd");
     memo->SetSelection(2, 4);
     bool seen = false;
-    whenModal<TTableWiz>([&](TTableWiz* d) {
+    whenModalActive<TTableWiz>([&](TTableWiz* d) {
         seen = true;
         QCOMPARE(d->windowTitle(), QStringLiteral("Tables"));
         QCOMPARE(d->StringGrid1->rowCount(), 49);
@@ -332,7 +322,7 @@ void TestTablesFrames::tableBuilderCancelWritesNothing()
     platform::TSyntaxMemo* memo = form->activeEditor();
     memo->Lines().setText("keep");
     for (const bool escape : {false, true}) {
-        whenModal<TTableWiz>([escape](TTableWiz* d) {
+        whenModalActive<TTableWiz>([escape](TTableWiz* d) {
             // Each opening starts from the defaults.
             QVERIFY(!d->StringGrid1->item(0, 0));
             QVERIFY(d->CaptionEdit->text().isEmpty());
@@ -369,7 +359,7 @@ void TestTablesFrames::frameHistories()
 {
     auto form = started();
     platform::TSyntaxMemo* memo = form->activeEditor();
-    whenModal<TFrameDlg>([](TFrameDlg* d) {
+    whenModalActive<TFrameDlg>([](TFrameDlg* d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("Frames"));
         QCOMPARE(d->helpTopic(), 200);
         QVERIFY(d->NoRadio->isChecked());
@@ -389,7 +379,7 @@ void TestTablesFrames::frameHistories()
     // Next time: the lists show the entries, the fields start empty; a text
     // differing only in case is not added again.
     memo->Lines().setText(QString());
-    whenModal<TFrameDlg>([](TFrameDlg* d) {
+    whenModalActive<TFrameDlg>([](TFrameDlg* d) {
         QCOMPARE(entries(d->SourceCombo), QStringList{"pages/a.htm"});
         QCOMPARE(entries(d->NameCombo), QStringList{"Main"});
         QVERIFY(d->SourceCombo->currentText().isEmpty());
@@ -406,7 +396,7 @@ void TestTablesFrames::frameHistories()
     QCOMPARE(FieldHistory::read(FramesKey, "Name"), (QStringList{"Main", "side"}));
 
     // Cancel saves nothing, though the new text joined the list when the field was left.
-    whenModal<TFrameDlg>([](TFrameDlg* d) {
+    whenModalActive<TFrameDlg>([](TFrameDlg* d) {
         type("b.htm");
         d->NameCombo->setFocus();
         QCOMPARE(entries(d->SourceCombo), (QStringList{"pages/a.htm", "b.htm"}));
@@ -426,12 +416,12 @@ void TestTablesFrames::frameBrowseButtons()
 
     // A cancelled builder still gives the last URL built earlier.
     LastBuiltUrl::set("http://example.org/top.htm");
-    whenModal<TUrlBuilder>([](TUrlBuilder* b) { b->reject(); });
+    whenModalActive<TUrlBuilder>([](TUrlBuilder* b) { b->reject(); });
     dialog.NameBrowseBtn->click();
     QCOMPARE(dialog.NameCombo->currentText(), QStringLiteral("http://example.org/top.htm"));
     QVERIFY(dialog.SourceCombo->currentText().isEmpty());
 
-    whenModal<TUrlBuilder>([](TUrlBuilder* b) {
+    whenModalActive<TUrlBuilder>([](TUrlBuilder* b) {
         b->url()->setEditText("http://example.org/body.htm");
         b->okButton()->click();
     });
@@ -444,7 +434,7 @@ void TestTablesFrames::frameSetWritesAndShowsPercent()
 {
     auto form = started();
     platform::TSyntaxMemo* memo = form->activeEditor();
-    whenModal<TFrameSetDlg>([](TFrameSetDlg* d) {
+    whenModalActive<TFrameSetDlg>([](TFrameSetDlg* d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("FrameSet"));
         for (auto* boxes : {&d->RowCombos, &d->ColumnCombos})
             for (QComboBox* box : *boxes) {

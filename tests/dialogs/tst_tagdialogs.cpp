@@ -23,6 +23,7 @@
 #include "platform/Shell.h"
 #include "platform/TSyntaxMemo.h"
 #include "settings/SettingsStore.h"
+#include "support/ModalDialogs.h"
 #include "support/TestEnvironment.h"
 
 #include <QAccessible>
@@ -63,29 +64,6 @@ std::unique_ptr<TagDialog> makeDialog(Which which, TagDialog::EditorTarget targe
     case Which::UrlBuilder: return std::make_unique<TUrlBuilder>(nullptr, target);
     }
     return nullptr;
-}
-
-// Runs `act` on the dialog of type D once it is the top modal window.
-template <class D>
-void whenModal(std::function<void(D*)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(d);
-        }
-    });
-    timer->start();
-}
-
-// The field loses the focus to the next control, as by Tab.
-void leave(QWidget* field)
-{
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(field, &out);
 }
 
 QStringList stored(const QString& key, const QString& subkey)
@@ -336,7 +314,7 @@ void TestTagDialogs::cancelAndEscWriteNothing()
     whenModal<TDivisionDlg>([](TDivisionDlg* d) {
         auto* cls = d->findChild<QComboBox*>("Class");
         cls->setEditText("gone");
-        leave(cls);
+        leaveField(cls);
         d->cancelButton()->click();
     });
     form->commands().action(Cmd::InsDivision)->trigger();
@@ -397,14 +375,14 @@ void TestTagDialogs::divisionHistories()
         QCOMPARE(comboEntries(cls), QStringList({"note", "wide"}));
         QCOMPARE(cls->currentText(), "");
         cls->setEditText("NOTE");
-        leave(cls);  // already there in another case
+        leaveField(cls);  // already there in another case
         QCOMPARE(comboEntries(cls), QStringList({"note", "wide"}));
         QCOMPARE(cls->currentText(), "NOTE");
         cls->setEditText("Narrow");
-        leave(cls);
+        leaveField(cls);
         QCOMPARE(comboEntries(cls), QStringList({"note", "wide", "Narrow"}));
         clear->setEditText("all");
-        leave(clear);
+        leaveField(clear);
         // Enter in a field: OK leaves it first.
         align->setEditText("center");
         align->setFocus();
@@ -445,7 +423,7 @@ void TestTagDialogs::autoRedirectHistory()
     QCOMPARE(dialog.findChild<QSpinBox*>("Delay")->maximum(), 100);
     auto* url = dialog.findChild<QComboBox*>("NewURL");
     url->setEditText("http://next/");
-    leave(url);
+    leaveField(url);
     dialog.findChild<QSpinBox*>("Delay")->setValue(3);
     dialog.okButton()->click();
     QCOMPARE(memo.Lines().text(), "<META HTTP-EQUIV=\"refresh\"CONTENT=\"3;URL=http://next/\">");
@@ -566,23 +544,23 @@ void TestTagDialogs::urlBuilderRewrites()
     Q_EMIT builder.hyperlinkType()->activated(builder.hyperlinkType()->currentIndex());
 
     builder.server()->setEditText("host.org");
-    leave(builder.server());
+    leaveField(builder.server());
     QCOMPARE(builder.url()->currentText(), "http://host.org");
     builder.port()->setText("8080");
-    leave(builder.port());
-    leave(builder.port());
+    leaveField(builder.port());
+    leaveField(builder.port());
     QCOMPARE(builder.url()->currentText(), "http://host.org:8080:8080");
     builder.path()->setText("docs");
-    leave(builder.path());
+    leaveField(builder.path());
     QCOMPARE(builder.url()->currentText(), "http://host.org/docs");
     builder.file()->setText("a.html");
-    leave(builder.file());
+    leaveField(builder.file());
     QCOMPARE(builder.url()->currentText(), "http://host.org/docs/a.html");
     builder.anchor()->setEditText("top");
-    leave(builder.anchor());
+    leaveField(builder.anchor());
     QCOMPARE(builder.url()->currentText(), "http://host.org/docs/a.html#top");
     // Leaving the URL itself changes nothing but its history.
-    leave(builder.url());
+    leaveField(builder.url());
     QCOMPARE(builder.url()->currentText(), "http://host.org/docs/a.html#top");
     QCOMPARE(comboEntries(builder.url()), QStringList{"http://host.org/docs/a.html#top"});
 
@@ -608,7 +586,7 @@ void TestTagDialogs::urlBuilderLastUrl()
         TUrlBuilder builder(nullptr);
         builder.show();
         builder.url()->setEditText("http://first/");
-        leave(builder.url());
+        leaveField(builder.url());
         builder.okButton()->click();
     }
     QCOMPARE(LastBuiltUrl::get(), "http://first/");
@@ -618,7 +596,7 @@ void TestTagDialogs::urlBuilderLastUrl()
         QCOMPARE(comboEntries(builder.url()), QStringList{"http://first/"});
         QCOMPARE(builder.url()->currentText(), "");
         builder.url()->setEditText("http://second/");
-        leave(builder.url());
+        leaveField(builder.url());
         builder.cancelButton()->click();
     }
     QCOMPARE(LastBuiltUrl::get(), "http://first/");

@@ -360,6 +360,11 @@ void TestFileSystem::saveDialogAsksAboutTheNameWritten()
     driver.setInterval(10);
     connect(&driver, &QTimer::timeout, this, [&] {
         QWidget* modal = QApplication::activeModalWidget();
+        // (Now and then the offscreen platform has shown a dialog before it
+        // counts as the active modal one: look for it among the windows too.)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!modal && w->isVisible() && (qobject_cast<QFileDialog*>(w) || qobject_cast<QMessageBox*>(w)))
+                modal = w;
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             dialog->selectFile(typed.value(dialogs++));
             static_cast<QDialog*>(dialog)->accept(); // the dialog's own accept, as OK runs it

@@ -9,6 +9,7 @@
 #include "dialogs/TUrlBuilder.h"
 #include "platform/TSyntaxMemo.h"
 #include "settings/SettingsStore.h"
+#include "support/ModalDialogs.h"
 #include "support/TestEnvironment.h"
 #include "wizards/PageGeneration.h"
 #include "wizards/TBusinessWizard.h"
@@ -41,22 +42,6 @@ QStringList linesOf(const TSyntaxMemo* memo)
     for (int i = 0; i < memo->Lines().count(); ++i)
         lines << memo->Lines().at(i);
     return lines;
-}
-
-// Runs `act` on the dialog of type D once it is the top modal window.
-template <class D>
-void whenModal(std::function<void(D*)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(d);
-        }
-    });
-    timer->start();
 }
 
 QString headingOf(const WizardFrame& wizard)
