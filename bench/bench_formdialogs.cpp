@@ -29,10 +29,6 @@
 #include <QTimer>
 #include <cstdio>
 
-namespace {
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
