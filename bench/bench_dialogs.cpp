@@ -88,7 +88,8 @@ int main(int argc, char** argv)
     QByteArray html = "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n";
     int n = 0;
     while (html.size() < 5 * 1024 * 1024) {
-        html += "    <DT><A HREF=\"https://www.example.org/articles/" + QByteArray::number(n++)
+        const QByteArray number = QByteArray::number(n++);
+        html += "    <DT><A HREF=\"https://www.example.org/articles/" + number
             + "/index.html?ref=bookmarks\" ADD_DATE=\"1700000000\" LAST_MODIFIED=\"1700000001\">Article "
             + QByteArray::number(n) + "</A>\n";
         if (n % 50 == 0)
