@@ -220,7 +220,7 @@ void MemoLines::loadFromFile(const QString& path)
                 throw FileError(QStringLiteral("Cannot read file \"%1\". %2").arg(nativePath(path), file.errorString()));
             if (got == 0)
                 break;
-            out.clear();
+            out.resize(0); // keeps the buffer: clear() would free it for every piece
             if (!converter.convert(QByteArrayView(in.constData(), got), out))
                 return false;
             d.appendUnrecorded(out);
@@ -274,7 +274,7 @@ void MemoLines::saveToFile(const QString& path) const
             if (encoding == TextEncoding::Utf8 || encoding == TextEncoding::Utf8Bom) {
                 put(piece);
             } else {
-                out.clear();
+                out.resize(0); // keeps the buffer: clear() would free it for every piece
                 if (!fromUtf8(piece, encoding, out))
                     return false; // the unfinished file is dropped
                 put(out);
