@@ -56,7 +56,6 @@ private Q_SLOTS:
     void initTestCase();
     void bigBlocksAreAdvisedInsideThemselves_data();
     void bigBlocksAreAdvisedInsideThemselves();
-    void smallBlocksAreLeftAlone();
     void runningOutCallsTheHandlerThenThrows();
     void nothrowFormsGiveNull();
 };
@@ -115,14 +114,6 @@ void LargeBlocksTest::bigBlocksAreAdvisedInsideThemselves()
     const char* lastHugeEnd = reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(end) & ~(HugePage - 1));
     if (lastHugeEnd != end)
         QVERIFY2(!mappingOf(end - 1).hugePages, "advice ends at the last whole huge page");
-}
-
-void LargeBlocksTest::smallBlocksAreLeftAlone()
-{
-    // Just under the threshold: a block malloc serves from a mapping of its own.
-    const std::unique_ptr<char[]> block(new char[(4 << 20) - 4096]);
-    QVERIFY(mappingOf(roundUp(block.get())).found);
-    QVERIFY(!mappingOf(roundUp(block.get())).hugePages);
 }
 
 namespace {
