@@ -18,7 +18,7 @@
 namespace {
 
 constexpr std::size_t HugePage = std::size_t(2) << 20;
-// Below two huge pages the rounding inward leaves little or nothing to advise.
+// A smaller block holds no whole huge page.
 constexpr std::size_t LargeBlock = HugePage;
 
 void adviseHugePages(void* block, std::size_t size)
