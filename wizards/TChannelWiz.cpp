@@ -188,6 +188,7 @@ void TChannelWiz::addBrowsersPage()
         box->setChecked(true);
         layout->addWidget(box);
     }
+    m_focusOnNext.insert(pageCount() + 1, NetcasterBox);
     addPage(QStringLiteral("Select Browser"), fields, NetcasterBox);
 }
 
@@ -222,6 +223,7 @@ void TChannelWiz::addNetcasterPage()
     onLeave(NetcasterIconCombo, [this] { wizardAnswers().CardUrl = NetcasterIconCombo->currentText(); });
     onLeave(LevelsEdit, [this] { wizardAnswers().ChannelDepth = LevelsEdit->value(); });
     onLeave(ModeCombo, [this] { wizardAnswers().ChannelMode = ModeCombo->currentText(); });
+    m_focusOnNext.insert(pageCount() + 1, UpdateCombo);
     addPage(QStringLiteral("Netscape Netcaster Channel Properties"), fields, UpdateCombo);
 }
 
@@ -251,6 +253,7 @@ void TChannelWiz::addExplorerPage()
     onLeave(ExplorerIconCombo, [this] { wizardAnswers().LogoIcon = ExplorerIconCombo->currentText(); });
     onLeave(ExplorerImageCombo, [this] { wizardAnswers().LogoImage = ExplorerImageCombo->currentText(); });
     connect(ExplorerSaveBtn, &QPushButton::clicked, this, &TChannelWiz::ExplorerSaveClick);
+    m_focusOnNext.insert(pageCount() + 1, ExplorerFileCombo);
     addPage(QStringLiteral("MS Internet Explorer Channel Properties"), fields, ExplorerFileCombo);
 }
 
@@ -284,6 +287,7 @@ void TChannelWiz::addPointCastPage()
     onLeave(UploadEdit, [this] { wizardAnswers().PointCastSelf = UploadEdit->text(); });
     onLeave(FrequencyEdit, [this] { wizardAnswers().PointCastFrequency = FrequencyEdit->value(); });
     connect(PointCastSaveBtn, &QPushButton::clicked, this, &TChannelWiz::PointCastSaveClick);
+    m_focusOnNext.insert(pageCount() + 1, PointCastFileCombo);
     addPage(QStringLiteral("Pointcast Channel Properties"), fields, PointCastFileCombo);
 }
 
@@ -306,6 +310,7 @@ void TChannelWiz::addCommonPage()
     onLeave(TitleEdit, [this] { wizardAnswers().ChannelTitle = TitleEdit->text(); });
     onLeave(UrlCombo, [this] { wizardAnswers().ChannelUrl = UrlCombo->currentText(); });
     onLeave(DescriptionEdit, [this] { wizardAnswers().ChannelDescription = DescriptionEdit->text(); });
+    m_focusOnNext.insert(pageCount() + 1, TitleEdit);
     addPage(QStringLiteral("Common Channel Properties"), fields, TitleEdit);
 }
 
@@ -335,16 +340,25 @@ bool TChannelWiz::pageChosen(int number) const
 
 void TChannelWiz::Next()
 {
-    do
-        WizardFrame::Next();
-    while (!pageChosen(step()) && step() < pageCount());
+    // Straight to the page: passing through the others would enter and
+    // leave their fields, which stores their answers.
+    int target = step() + 1;
+    while (target < pageCount() && !pageChosen(target))
+        ++target;
+    if (target > pageCount())
+        return;
+    showPage(target);
+    if (QWidget* field = m_focusOnNext.value(target))
+        field->setFocus(Qt::OtherFocusReason);
 }
 
 void TChannelWiz::Back()
 {
-    do
-        WizardFrame::Back();
-    while (!pageChosen(step()) && step() > 1);
+    int target = step() - 1;
+    while (target > 1 && !pageChosen(target))
+        --target;
+    if (target >= 1)
+        showPage(target);
 }
 
 void TChannelWiz::saveChannelFile(QComboBox* location)

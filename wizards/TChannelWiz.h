@@ -91,6 +91,8 @@ private:
     TMainForm& m_form;
     std::vector<std::unique_ptr<FieldHistory>> m_histories;
     QHash<QObject*, std::vector<std::function<void()>>> m_leaveHandlers;
+    // The field that gets the focus when Next reaches a page.
+    QHash<int, QWidget*> m_focusOnNext;
     // Files the save dialog already asked about replacing.
     QSet<QString> m_confirmed;
     // Set by apply() when it refused or failed after telling the user.

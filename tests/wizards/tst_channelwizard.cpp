@@ -596,6 +596,11 @@ void TestChannelWizard::walkPassesReceiversNotChosen()
         w.Back();
         QCOMPARE(w.step(), pages.at(i));
     }
+    // The fields of pages passed over were never entered, so never left.
+    if (!receivers.at(1))
+        QCOMPARE(w.ExplorerPathEdit->text(), QString());
+    if (!receivers.at(2))
+        QCOMPARE(w.PointCastPathEdit->text(), QString());
 }
 
 void TestChannelWizard::cancelAsks()
