@@ -557,7 +557,9 @@ void TestChannelWizard::walkAllPages()
     QCOMPARE(w.ExplorerFileCombo->currentText(), "file:///");
     QCOMPARE(w.ExplorerImageCombo->currentText(), "http://");
     QCOMPARE(w.PointCastFileCombo->currentText(), "file:///");
-    QVERIFY(w.ExplorerPathEdit->text().isEmpty());
+    // Leaving a location shows it on the last page.
+    QCOMPARE(w.ExplorerPathEdit->text(), "file:///");
+    QCOMPARE(w.PointCastPathEdit->text(), "file:///");
     for (int n = 6; n >= 1; --n) {
         w.backButton()->click();
         QCOMPARE(w.step(), n);
@@ -826,7 +828,7 @@ void TestChannelWizard::savedLocationIsNotAskedTwice()
 
 void TestChannelWizard::historyKeepsATextOnce()
 {
-    for (const QString& typed : {"http://www.example.com/a.html", "HTTP://www.example.com/A.html"}) {
+    for (const char* typed : {"http://www.example.com/a.html", "HTTP://www.example.com/A.html"}) {
         TChannelWiz w(*form, nullptr);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
