@@ -455,6 +455,11 @@ void TChannelWiz::apply()
             m_stayOpen = true;
             return;
         }
+        if (QFileInfo(path).isDir()) {
+            prompts.error(QStringLiteral("The channel file location \"%1\" names a folder.").arg(file.location));
+            m_stayOpen = true;
+            return;
+        }
         const QString canonical = platform::canonicalPath(path);
         for (const ChannelTarget& other : std::as_const(targets)) {
             if (platform::canonicalPath(other.path) == canonical) {

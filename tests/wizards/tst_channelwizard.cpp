@@ -733,6 +733,7 @@ void TestChannelWizard::unwritableLocationKeepsTheWizard_data()
     QTest::newRow("not a local file") << "ok/ie.cdf" << "http://www.example.com/pc.cdf"
                                       << "The channel file location \"http://www.example.com/pc.cdf\" does not name"
                                       << false;
+    QTest::newRow("a folder") << "ok/ie.cdf" << "ok" << "The channel file location" << false;
     QTest::newRow("the same file twice") << "ok/ie.cdf" << "ok/../ok/ie.cdf"
                                          << "The two channel files cannot both be written to" << false;
 }
