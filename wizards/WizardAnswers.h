@@ -91,6 +91,22 @@ struct WizardAnswers {
 
     int RollOverCount = 0;
     std::array<RollOverInfo, RollOverCapacity> RollOverItems;
+
+    // The channel wizard's answers: the channel page and the two channel files.
+    QString ChannelUrl;
+    QString ChannelTitle;
+    QString ChannelDescription;
+    int ChannelDepth = 0;
+    QString ChannelMode;
+    QString CardUrl;
+    int IntervalTime = 0; // minutes between updates
+    int AbsoluteTime = 0; // minutes after midnight of the update
+    QString LogoIcon;
+    QString LogoImage;
+    QString PointCastSelf;
+    int PointCastFrequency = 1; // hours between updates
+    QString IeCdfPath;        // locations as typed ("file:///...")
+    QString PointCastCdfPath;
 };
 
 // The program's one record of answers, empty at start.

@@ -4,6 +4,7 @@
 #include "wizards/PageGeneration.h"
 #include "wizards/PageGenerator.h"
 #include "wizards/TBusinessWizard.h"
+#include "wizards/TChannelWiz.h"
 #include "wizards/TClockDlg.h"
 #include "wizards/TFrameWizard.h"
 #include "wizards/TLinksWiz.h"
@@ -47,7 +48,7 @@ bool startNewItem(TMainForm& form, NewItem item, QWidget* parent)
     case NewItem::Frames: runModal<TFrameWizard>(form, parent); return true;
     case NewItem::PlayList: runModal<TPlayListWizard>(form, parent); return true;
     case NewItem::SiteRating: runModal<TRatingsWiz>(form, parent); return true;
-    case NewItem::ChannelButton:
+    case NewItem::ChannelButton: runModal<TChannelWiz>(form, parent); return true;
     case NewItem::Icq:
         return false;
     }
