@@ -6,6 +6,7 @@
 #include "wizards/TBusinessWizard.h"
 #include "wizards/TClockDlg.h"
 #include "wizards/TFrameWizard.h"
+#include "wizards/TICQWizard.h"
 #include "wizards/TLinksWiz.h"
 #include "wizards/TPersonalWizard.h"
 #include "wizards/TPlayListWizard.h"
@@ -47,8 +48,8 @@ bool startNewItem(TMainForm& form, NewItem item, QWidget* parent)
     case NewItem::Frames: runModal<TFrameWizard>(form, parent); return true;
     case NewItem::PlayList: runModal<TPlayListWizard>(form, parent); return true;
     case NewItem::SiteRating: runModal<TRatingsWiz>(form, parent); return true;
+    case NewItem::Icq: runModal<TICQWizard>(form, parent); return true;
     case NewItem::ChannelButton:
-    case NewItem::Icq:
         return false;
     }
     return false;

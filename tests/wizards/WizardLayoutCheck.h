@@ -54,3 +54,25 @@ inline QString layoutProblem(QWidget* dialog)
     return QString();
 }
 
+// Two visible controls of one page answering to the same Alt letter.
+inline QString acceleratorClash(QWidget* dialog)
+{
+    QHash<QChar, QString> seen;
+    for (QWidget* w : dialog->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(dialog))
+            continue;
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            text = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+            text = l->text();
+        const qsizetype amp = text.indexOf(u'&');
+        if (amp < 0 || amp + 1 >= text.size())
+            continue;
+        const QChar key = text.at(amp + 1).toLower();
+        if (seen.contains(key))
+            return seen.value(key) + " and " + text + " share Alt+" + key;
+        seen.insert(key, text);
+    }
+    return QString();
+}

@@ -288,14 +288,15 @@ void TestNewItems::templateListing()
 
 void TestNewItems::unavailableEntryKeepsDialog()
 {
-    // ICQ has nothing behind it yet: the user is told and can choose again.
+    // Channel Button has nothing behind it yet: the user is told and can choose again.
     const int tabs = form->PageControl1->count();
     TNewItems dialog(*form);
     dialog.showPage(Page::Wizards);
-    QVERIFY(dialog.selectEntry(QStringLiteral("ICQ")));
+    QVERIFY(dialog.selectEntry(QStringLiteral("Channel Button")));
     dialog.OkClick();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QCOMPARE(env->prompts.messages(), QStringList{"\"ICQ\" is not available in this version of Tavrel Edit."});
+    QCOMPARE(env->prompts.messages(),
+             QStringList{"\"Channel Button\" is not available in this version of Tavrel Edit."});
     QCOMPARE(env->prompts.asked.value(0).kind, Prompts::Kind::Information);
     QCOMPARE(form->PageControl1->count(), tabs);
 }

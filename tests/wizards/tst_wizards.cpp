@@ -876,7 +876,7 @@ void TestWizards::newItems_data()
     QTest::newRow("slide show") << NewItem::SlideShow << true << "TSlideShowWizard" << false;
     QTest::newRow("channel") << NewItem::ChannelButton << false << "" << false;
     QTest::newRow("frames") << NewItem::Frames << true << "TFrameWizard" << false;
-    QTest::newRow("icq") << NewItem::Icq << false << "" << false;
+    QTest::newRow("icq") << NewItem::Icq << true << "TICQWizard" << false;
     QTest::newRow("play list") << NewItem::PlayList << true << "TPlayListWizard" << false;
     QTest::newRow("site rating") << NewItem::SiteRating << true << "TRatingsWiz" << false;
 }
