@@ -12,7 +12,9 @@ const QString Pager = QStringLiteral("http://wwp.icq.com");
 const QString PagerMailDomain = QStringLiteral("pager.icq.com");
 const QString ListPagePlaceholder = QStringLiteral("YOUR_LIST_PAGE");
 
-enum class Button { Head, PageMe, PageUser, JoinChat, JoinOtherChat, EmailMe, InstallPanel, ViewList, ViewOtherLists, Foot };
+enum class Button {
+    Head, PageMe, PageUser, JoinChat, JoinOtherChat, EmailMe, InstallPanel, ViewList, ViewOtherLists, Foot
+};
 
 // One cell of a horizontal panel: its buttons, or a separator when empty.
 using Cell = QList<Button>;

@@ -37,6 +37,9 @@ void copyIcqPictures(const QString& folder, const QStringList& files, const Repl
         if (!picture)
             throw platform::FileError(QStringLiteral("Cannot open file ") + source);
         const QString target = folder + u'/' + file;
+        if (QFileInfo(target).isDir())
+            throw platform::FileError(QStringLiteral("Cannot create file ") + target
+                                      + QStringLiteral(": a folder has that name"));
         if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
             const std::optional<QByteArray> there = platform::readFileHead(target, PictureLimit + 1);
             if (there && *there == *picture)

@@ -2,6 +2,7 @@
 
 #include "app/TMainForm.h"
 #include "dialogs/DialogFields.h"
+#include "platform/Error.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
 #include "wizards/IcqOwners.h"
@@ -23,6 +24,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -64,7 +67,8 @@ void TICQWizard::addPanelPage()
 {
     auto* fields = new QWidget;
     auto* layout = new QVBoxLayout(fields);
-    layout->addWidget(intro(fields, QStringLiteral("Select the type of panel you would like to create for your web page.")));
+    layout->addWidget(
+        intro(fields, QStringLiteral("Select the type of panel you would like to create for your web page.")));
     PanelList = new QListWidget(fields);
     PanelList->setObjectName(QStringLiteral("PanelList"));
     PanelList->addItems(icqPanelKinds());
@@ -96,7 +100,7 @@ void TICQWizard::addPanelPage()
     PreviewButton->setToolTip(QStringLiteral("Preview the chosen panel"));
     previewRow->addWidget(PreviewButton);
     layout->addLayout(previewRow);
-    connect(PanelList, &QListWidget::currentRowChanged, this, &TICQWizard::showKind);
+    connect(PanelList, &QListWidget::itemSelectionChanged, this, &TICQWizard::showKind);
     connect(PreviewButton, &QPushButton::clicked, this, &TICQWizard::PreviewClick);
     showKind();
     addPage(QStringLiteral("Step 1 - Panel Type"), fields, PanelList);
@@ -149,7 +153,8 @@ void TICQWizard::addListPage()
 {
     auto* fields = new QWidget;
     auto* layout = new QVBoxLayout(fields);
-    layout->addWidget(intro(fields, QStringLiteral("Enter the path of the URL where you page is going to be located.")));
+    layout->addWidget(
+        intro(fields, QStringLiteral("Enter the path of the URL where you page is going to be located.")));
     ListPageEdit = DialogFields::lineEdit(fields, "ListPageEdit");
     ListPageEdit->setText(QStringLiteral("http://"));
     ListPageEdit->setToolTip(QStringLiteral("The page the View List button leads to"));
@@ -271,25 +276,44 @@ void TICQWizard::BrowseClick()
         ImageUrlEdit->setText(folder);
 }
 
+bool TICQWizard::copyPictures()
+{
+    // Pictures looked up in a folder of this computer have to be there.
+    const QString folder = icqLocalPictureFolder(ImageUrlEdit->text());
+    if (folder.isEmpty() || kind().isEmpty())
+        return true;
+    platform::Prompts& prompts = platform::Prompts::instance();
+    try {
+        copyIcqPictures(folder, icqPanelPictures(kind(), orientation()), [&prompts](const QString& path) {
+            return prompts.message(platform::Prompts::Kind::Confirmation, icqReplaceQuestion(path),
+                                   platform::Prompts::Yes | platform::Prompts::No)
+                == platform::Prompts::Yes;
+        });
+    } catch (const platform::FileError& e) {
+        prompts.error(e.message());
+        return false;
+    }
+    return true;
+}
+
+void TICQWizard::FinishClick()
+{
+    // The wizard stays open with its answers when the pictures cannot be put
+    // where the panel looks for them.
+    if (copyPictures())
+        WizardFrame::FinishClick();
+}
+
 void TICQWizard::apply()
 {
     const QString chosen = kind();
     if (chosen.isEmpty())
         return;
-    const QString imageLocation = ImageUrlEdit->text();
-    // Pictures looked up in a folder of this computer have to be there.
-    const QString folder = icqLocalPictureFolder(imageLocation);
-    if (!folder.isEmpty())
-        copyIcqPictures(folder, icqPanelPictures(chosen, orientation()), [](const QString& path) {
-            return platform::Prompts::instance().message(platform::Prompts::Kind::Confirmation,
-                                                         icqReplaceQuestion(path),
-                                                         platform::Prompts::Yes | platform::Prompts::No)
-                == platform::Prompts::Yes;
-        });
     IcqPanelExtras extras;
     extras.additionalText = AdditionalTextBox->isChecked();
     extras.listPage = ListPageEdit->text();
-    GenerateIcqPanel(m_form, chosen, orientation(), UinCombo->currentText(), NameEdit->text(), imageLocation, extras);
+    GenerateIcqPanel(m_form, chosen, orientation(), UinCombo->currentText(), NameEdit->text(), ImageUrlEdit->text(),
+                     extras);
 }
 
 void runIcqWizardCommand(TMainForm& form)

@@ -24,6 +24,8 @@ public:
 
     // Leaving the panel page needs a panel kind.
     void Next() override;
+    // Copies the pictures first when the panel looks them up in a folder here.
+    void FinishClick() override;
 
     // The panel kind chosen; empty when none is.
     QString kind() const;
@@ -66,6 +68,7 @@ private:
     void addListPage();
     void addFinishedPage();
     void showKind();
+    bool copyPictures();
 
     TMainForm& m_form;
     bool m_ownersShown = false;

@@ -461,7 +461,7 @@ void TestIcqWizard::generateWritesIntoTheDocument()
     const QStringList lines = linesOf(form->activeEditor());
     QCOMPARE(lines.mid(0, 2), (QStringList{"<BODY>", "</BODY>"}));
     QCOMPARE(lines.mid(2), icqPanelLines("List Panel", "Horizontal", Uin, Owner, Base));
-    form->activeEditor()->undo();
+    form->activeEditor()->Undo();
     QCOMPARE(linesOf(form->activeEditor()), (QStringList{"<BODY>", "</BODY>"}));
     QCOMPARE(form->PageControl1->count(), 1);
 }

@@ -98,9 +98,10 @@ QImage separator()
 bool save(const QString& folder, const QString& name, const QImage& image)
 {
     const QByteArray gif = gifFile(image);
+    const QImage drawn = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither)
+                             .convertToFormat(QImage::Format_RGB32);
     QImage back;
-    if (gif.isEmpty() || !back.loadFromData(gif, "GIF")
-        || back.convertToFormat(QImage::Format_RGB32) != image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither).convertToFormat(QImage::Format_RGB32)) {
+    if (gif.isEmpty() || !back.loadFromData(gif, "GIF") || back.convertToFormat(QImage::Format_RGB32) != drawn) {
         std::fprintf(stderr, "%s does not read back as drawn\n", qPrintable(name));
         return false;
     }
@@ -138,9 +139,9 @@ int main(int argc, char** argv)
     bool ok = true;
     for (const auto& b : buttons)
         ok = save(folder, QLatin1String(b.file), button(QLatin1String(b.caption))) && ok;
-    ok = save(folder, QStringLiteral("icq-head.gif"), tall(QStringLiteral("ICQ"), QStringLiteral("Communication Panel")))
-        && ok;
-    ok = save(folder, QStringLiteral("icq-foot.gif"), tall(QStringLiteral("ICQ"), QStringLiteral("Download ICQ"))) && ok;
+    const QString icq = QStringLiteral("ICQ");
+    ok = save(folder, QStringLiteral("icq-head.gif"), tall(icq, QStringLiteral("Communication Panel"))) && ok;
+    ok = save(folder, QStringLiteral("icq-foot.gif"), tall(icq, QStringLiteral("Download ICQ"))) && ok;
     // The chat panel names its separator one way, the others another.
     ok = save(folder, QStringLiteral("icq-separate.gif"), separator()) && ok;
     ok = save(folder, QStringLiteral("icq-seperate.gif"), separator()) && ok;
