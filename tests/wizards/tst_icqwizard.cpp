@@ -864,5 +864,14 @@ void TestIcqWizard::previewCloseReportsAFileLeft()
     QCOMPARE(preview.result(), int(QDialog::Accepted));
 }
 
-QTEST_MAIN(TestIcqWizard)
+int main(int argc, char** argv)
+{
+    // The web engine's sandbox does not run as root; tests may.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestIcqWizard test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_icqwizard.moc"
