@@ -16,6 +16,7 @@
 #include "wizards/TICQWizard.h"
 #include "wizards/WizardAnswers.h"
 #include "wizards/WizardLayoutCheck.h"
+#include "wizards/Wizards.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -182,6 +183,7 @@ private:
 void TestIcqWizard::initTestCase()
 {
     clearExtensions();
+    addExtension(&installWizards);
 }
 
 void TestIcqWizard::init()
@@ -598,7 +600,7 @@ void TestIcqWizard::menuCommandAsksWithoutIcq()
             }
         });
         closer.start();
-        runIcqWizardCommand(*form);
+        command->trigger();
         closer.stop();
         QCOMPARE(shown, c.opens);
         QCOMPARE(env->prompts.messages(), c.installed ? QStringList() : QStringList{question});
