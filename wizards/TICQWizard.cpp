@@ -224,6 +224,12 @@ bool TICQWizard::event(QEvent* event)
 void TICQWizard::refreshOwners()
 {
     const QStringList owners = icqOwners();
+    QStringList listed;
+    for (int i = 0; i < UinCombo->count(); ++i)
+        listed << UinCombo->itemText(i);
+    // The same list again: the field is left alone, caret and all.
+    if (m_ownersShown && owners == listed)
+        return;
     const QString typed = UinCombo->currentText();
     UinCombo->clear();
     UinCombo->addItems(owners);
