@@ -52,7 +52,7 @@ QStringList linesOf(const platform::TSyntaxMemo* memo)
     return lines;
 }
 
-// The panel's buttons cell by cell, read from its markup: cells part with
+// The panel's buttons cell by cell, read from its markup: cells are divided by
 // "|", the pictures of a cell (without "icq-" and ".gif") with blanks; a cell
 // of text is "text". The frame's cell and the credit row are left out.
 QString cellsOf(const QStringList& lines)
