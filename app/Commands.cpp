@@ -125,7 +125,7 @@ struct Table {
 
         set(Cmd::InsJava, "InsJava", "&Java...");
         set(Cmd::InsColours, "InsColours", "&Colours...");
-        set(Cmd::InsIcq, "InsIcq", "IC&Q...");
+        set(Cmd::InsIcq, "InsIcq", "IC&Q...", {}, "Select one of the many ICQ panels");
         set(Cmd::InsRealAudio, "InsRealAudio", "&Real Audio...");
         set(Cmd::InsHeadings, "InsHeadings", "&Headings...");
         set(Cmd::InsLists, "InsLists", "&Lists...");

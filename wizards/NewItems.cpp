@@ -60,10 +60,7 @@ void installNewItems(TMainForm& form)
     c.bind(Cmd::FileSaveTemplate, [&form] { saveAsTemplate(form); });
     c.bind(Cmd::InsJava, [&form] { runJavaScripts(form); });
     c.action(Cmd::BtnNew)->setMenu(newFilesMenu(form));
-    // The start-up dialog's wizard choice: the Personal Web Page wizard, else
-    // the wizards on offer.
-    TRecentFiles::setWizardStarter([](TMainForm& main, QWidget* parent) {
-        if (!startNewItem(main, NewItem::PersonalPage, parent))
-            runNewItems(main, TNewItems::Page::Wizards);
-    });
+    // The start-up dialog's wizard choice: the Personal Web Page wizard.
+    TRecentFiles::setWizardStarter(
+        [](TMainForm& main, QWidget* parent) { startNewItem(main, NewItem::PersonalPage, parent); });
 }

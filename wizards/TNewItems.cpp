@@ -424,11 +424,8 @@ bool TNewItems::run(const QListWidgetItem* item)
 {
     switch (kindOf(item)) {
     case Kind::Generated: {
-        if (startNewItem(m_form, newItemOf(item), this))
-            return true;
-        Prompts::instance().information(QStringLiteral("\"") + item->text()
-                                        + QStringLiteral("\" is not available in this version of Tavrel Edit."));
-        return false;
+        startNewItem(m_form, newItemOf(item), this);
+        return true;
     }
     case Kind::HtmlFile:
         newHtmlFile(m_form);

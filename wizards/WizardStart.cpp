@@ -7,6 +7,7 @@
 #include "wizards/TChannelWiz.h"
 #include "wizards/TClockDlg.h"
 #include "wizards/TFrameWizard.h"
+#include "wizards/TICQWizard.h"
 #include "wizards/TLinksWiz.h"
 #include "wizards/TPersonalWizard.h"
 #include "wizards/TPlayListWizard.h"
@@ -34,25 +35,23 @@ QStringList bareBodyPage(const QStringList& body)
 
 } // namespace
 
-bool startNewItem(TMainForm& form, NewItem item, QWidget* parent)
+void startNewItem(TMainForm& form, NewItem item, QWidget* parent)
 {
     switch (item) {
-    case NewItem::Clock: runModal<TClockDlg>(form, parent); return true;
-    case NewItem::ContentsPage: GenerateContentsPage(form); return true;
-    case NewItem::GlossaryPage: GenerateGlossaryPage(form); return true;
-    case NewItem::RollOver: runModal<TRollOverDlg>(form, parent); return true;
-    case NewItem::BusinessPage: runModal<TBusinessWizard>(form, parent); return true;
-    case NewItem::LinksPage: runModal<TLinksWiz>(form, parent); return true;
-    case NewItem::PersonalPage: runModal<TPersonalWizard>(form, parent); return true;
-    case NewItem::SlideShow: runModal<TSlideShowWizard>(form, parent); return true;
-    case NewItem::Frames: runModal<TFrameWizard>(form, parent); return true;
-    case NewItem::PlayList: runModal<TPlayListWizard>(form, parent); return true;
-    case NewItem::SiteRating: runModal<TRatingsWiz>(form, parent); return true;
-    case NewItem::ChannelButton: runModal<TChannelWiz>(form, parent); return true;
-    case NewItem::Icq:
-        return false;
+    case NewItem::Clock: runModal<TClockDlg>(form, parent); return;
+    case NewItem::ContentsPage: GenerateContentsPage(form); return;
+    case NewItem::GlossaryPage: GenerateGlossaryPage(form); return;
+    case NewItem::RollOver: runModal<TRollOverDlg>(form, parent); return;
+    case NewItem::BusinessPage: runModal<TBusinessWizard>(form, parent); return;
+    case NewItem::LinksPage: runModal<TLinksWiz>(form, parent); return;
+    case NewItem::PersonalPage: runModal<TPersonalWizard>(form, parent); return;
+    case NewItem::SlideShow: runModal<TSlideShowWizard>(form, parent); return;
+    case NewItem::Frames: runModal<TFrameWizard>(form, parent); return;
+    case NewItem::PlayList: runModal<TPlayListWizard>(form, parent); return;
+    case NewItem::SiteRating: runModal<TRatingsWiz>(form, parent); return;
+    case NewItem::ChannelButton: runModal<TChannelWiz>(form, parent); return;
+    case NewItem::Icq: runModal<TICQWizard>(form, parent); return;
     }
-    return false;
 }
 
 QStringList newItemPreview(NewItem item)

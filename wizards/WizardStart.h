@@ -11,9 +11,8 @@ enum class NewItem {
     BusinessPage, ChannelButton, Frames, Icq, LinksPage, PersonalPage, PlayList, SiteRating
 };
 
-// Runs the page generator or shows the wizard (modal over parent) behind an
-// entry. False when that entry has nothing behind it yet.
-bool startNewItem(TMainForm& form, NewItem item, QWidget* parent);
+// Runs the page generator or shows the wizard (modal over parent) behind an entry.
+void startNewItem(TMainForm& form, NewItem item, QWidget* parent);
 
 // The preview page of an entry with preview support (Clock, Contents Page,
 // Glossary Page); empty for the others.

@@ -70,7 +70,6 @@ private Q_SLOTS:
     void noTemplatesFound_data();
     void noTemplatesFound();
     void templateListing();
-    void unavailableEntryKeepsDialog();
     void previewPages();
     void previewFilesLeftNowhere();
     void viewStyles();
@@ -284,20 +283,6 @@ void TestNewItems::templateListing()
     // Names differing in case are different templates, each listed.
     QCOMPARE(captions(list), QStringList({".hidden.SET", "A.SET", "a.set", "b.SET"}));
     QVERIFY(!list->item(0)->icon().isNull());
-}
-
-void TestNewItems::unavailableEntryKeepsDialog()
-{
-    // ICQ has nothing behind it yet: the user is told and can choose again.
-    const int tabs = form->PageControl1->count();
-    TNewItems dialog(*form);
-    dialog.showPage(Page::Wizards);
-    QVERIFY(dialog.selectEntry(QStringLiteral("ICQ")));
-    dialog.OkClick();
-    QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QCOMPARE(env->prompts.messages(), QStringList{"\"ICQ\" is not available in this version of Tavrel Edit."});
-    QCOMPARE(env->prompts.asked.value(0).kind, Prompts::Kind::Information);
-    QCOMPARE(form->PageControl1->count(), tabs);
 }
 
 void TestNewItems::previewPages()

@@ -811,7 +811,7 @@ void TestWizards::clockDialog()
         d->ColourEdit->setText("navy");
         d->okButton()->click();
     });
-    QVERIFY(startNewItem(*form, NewItem::Clock, nullptr));
+    startNewItem(*form, NewItem::Clock, nullptr);
     const QStringList lines = linesOf(form->activeEditor());
     QCOMPARE(lines.first(), "<!-- Dynamic HTML Clock for use with MS Internet Explorer -->");
     QVERIFY(lines.contains(
@@ -826,7 +826,7 @@ void TestWizards::clockDialog()
         d->cancelButton()->click();
     });
     const QString before = form->activeEditor()->Lines().text();
-    QVERIFY(startNewItem(*form, NewItem::Clock, nullptr));
+    startNewItem(*form, NewItem::Clock, nullptr);
     QCOMPARE(form->activeEditor()->Lines().text(), before);
 }
 
@@ -863,28 +863,26 @@ void TestWizards::rollOverDialog()
 void TestWizards::newItems_data()
 {
     QTest::addColumn<NewItem>("item");
-    QTest::addColumn<bool>("started");
     QTest::addColumn<QString>("dialog"); // the window it shows, closed by its close box
     QTest::addColumn<bool>("writes");
-    QTest::newRow("clock") << NewItem::Clock << true << "TClockDlg" << false;
-    QTest::newRow("contents") << NewItem::ContentsPage << true << "" << true;
-    QTest::newRow("glossary") << NewItem::GlossaryPage << true << "" << true;
-    QTest::newRow("rollover") << NewItem::RollOver << true << "TRollOverDlg" << false;
-    QTest::newRow("business") << NewItem::BusinessPage << true << "TBusinessWizard" << false;
-    QTest::newRow("links") << NewItem::LinksPage << true << "TLinksWiz" << false;
-    QTest::newRow("personal") << NewItem::PersonalPage << true << "TPersonalWizard" << false;
-    QTest::newRow("slide show") << NewItem::SlideShow << true << "TSlideShowWizard" << false;
-    QTest::newRow("channel") << NewItem::ChannelButton << false << "" << false;
-    QTest::newRow("frames") << NewItem::Frames << true << "TFrameWizard" << false;
-    QTest::newRow("icq") << NewItem::Icq << false << "" << false;
-    QTest::newRow("play list") << NewItem::PlayList << true << "TPlayListWizard" << false;
-    QTest::newRow("site rating") << NewItem::SiteRating << true << "TRatingsWiz" << false;
+    QTest::newRow("clock") << NewItem::Clock << "TClockDlg" << false;
+    QTest::newRow("contents") << NewItem::ContentsPage << "" << true;
+    QTest::newRow("glossary") << NewItem::GlossaryPage << "" << true;
+    QTest::newRow("rollover") << NewItem::RollOver << "TRollOverDlg" << false;
+    QTest::newRow("business") << NewItem::BusinessPage << "TBusinessWizard" << false;
+    QTest::newRow("links") << NewItem::LinksPage << "TLinksWiz" << false;
+    QTest::newRow("personal") << NewItem::PersonalPage << "TPersonalWizard" << false;
+    QTest::newRow("slide show") << NewItem::SlideShow << "TSlideShowWizard" << false;
+    QTest::newRow("channel") << NewItem::ChannelButton << "TChannelWiz" << false;
+    QTest::newRow("frames") << NewItem::Frames << "TFrameWizard" << false;
+    QTest::newRow("icq") << NewItem::Icq << "TICQWizard" << false;
+    QTest::newRow("play list") << NewItem::PlayList << "TPlayListWizard" << false;
+    QTest::newRow("site rating") << NewItem::SiteRating << "TRatingsWiz" << false;
 }
 
 void TestWizards::newItems()
 {
     QFETCH(NewItem, item);
-    QFETCH(bool, started);
     QFETCH(QString, dialog);
     QFETCH(bool, writes);
     QWidget parent;
@@ -894,7 +892,7 @@ void TestWizards::newItems()
             shown = d->objectName();
             d->close();
         });
-    QCOMPARE(startNewItem(*form, item, &parent), started);
+    startNewItem(*form, item, &parent);
     QCOMPARE(shown, dialog);
     QCOMPARE(form->PageControl1->count(), writes ? 1 : 0);
     QVERIFY(env->prompts.asked.isEmpty());
