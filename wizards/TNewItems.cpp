@@ -8,6 +8,7 @@
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 #include "platform/WebView.h"
+#include "wizards/EntryList.h"
 #include "wizards/NewDocuments.h"
 #include "wizards/Templates.h"
 #include "wizards/WizardStart.h"
@@ -76,9 +77,9 @@ NewItem newItemOf(const QListWidgetItem* item)
     return static_cast<NewItem>(item->data(ItemRole).toInt());
 }
 
-QListWidget* makeList(QWidget* parent, const char* name, const QString& accessibleName)
+EntryList* makeList(QWidget* parent, const char* name, const QString& accessibleName)
 {
-    auto* list = new QListWidget(parent);
+    auto* list = new EntryList(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setAccessibleName(accessibleName);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -155,7 +156,9 @@ TNewItems::TNewItems(TMainForm& form) : QDialog(&form), m_form(form)
     m_pages->setFocusPolicy(Qt::NoFocus);
     if (auto* bar = m_pages->findChild<QTabBar*>())
         bar->setFocusPolicy(Qt::TabFocus);
-    m_lists[0] = makeList(m_pages, "FilesList", QStringLiteral("File Type"));
+    EntryList* files = makeList(m_pages, "FilesList", QStringLiteral("File Type"));
+    files->setColumnCaption(QStringLiteral("File Type"));
+    m_lists[0] = files;
     m_lists[1] = makeList(m_pages, "WizardsList", QStringLiteral("Wizards"));
     m_lists[2] = makeList(m_pages, "TemplatesList", QStringLiteral("Templates"));
     addEntries(m_lists[0], std::begin(FileEntries), std::end(FileEntries), style->standardIcon(QStyle::SP_FileIcon));
@@ -260,7 +263,7 @@ void TNewItems::fillTemplates()
 
 void TNewItems::setViewStyle(int index)
 {
-    for (QListWidget* list : m_lists) {
+    for (EntryList* list : m_lists) {
         const bool large = index == 1;
         list->setViewMode(large ? QListView::IconMode : QListView::ListMode);
         list->setIconSize(large ? QSize(32, 32) : QSize(16, 16));
@@ -269,6 +272,7 @@ void TNewItems::setViewStyle(int index)
         // report: one column.
         list->setFlow(index == 2 || large ? QListView::LeftToRight : QListView::TopToBottom);
         list->setWrapping(index != 3);
+        list->setReportView(index == 3);
     }
 }
 

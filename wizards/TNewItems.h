@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class EntryList;
 class QGroupBox;
 class QListWidget;
 class QListWidgetItem;
@@ -74,7 +75,7 @@ private:
 
     TMainForm& m_form;
     QTabWidget* m_pages;
-    QListWidget* m_lists[3];
+    EntryList* m_lists[3];
     QToolButton* m_viewButtons[4];
     QGroupBox* m_previewGroup;
     platform::WebView* m_browser = nullptr;

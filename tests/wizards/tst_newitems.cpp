@@ -10,6 +10,7 @@
 #include "wizards/Templates.h"
 
 #include <QDirIterator>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -353,14 +354,29 @@ void TestNewItems::viewStyles()
                             "Display file list as small icons", "Display file list in report style"};
     for (int i = 0; i < 4; ++i)
         QCOMPARE(dialog.viewButton(i)->toolTip(), hints.at(i));
+    dialog.show();
+    QListWidget* files = dialog.list(Page::Files);
+    auto* header = files->findChild<QHeaderView*>();
+    QVERIFY(header);
+    QVERIFY(!header->isVisible());
     dialog.viewButton(3)->click();
     for (Page page : {Page::Files, Page::Wizards, Page::Templates}) {
         QCOMPARE(dialog.list(page)->viewMode(), QListView::ListMode);
         QVERIFY(!dialog.list(page)->isWrapping());
     }
+    // Report view: the one column under its header, the entries below it.
+    QVERIFY(header->isVisible());
+    QCOMPARE(header->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("File Type"));
+    QVERIFY(header->height() > 0);
+    QVERIFY(header->geometry().bottom() < files->viewport()->geometry().top());
+    QCOMPARE(header->width(), files->viewport()->width());
+    QCOMPARE(files->item(0)->text(), QStringLiteral("Clock"));
+    QVERIFY(files->visualItemRect(files->item(0)).top() >= 0);
     dialog.viewButton(1)->click();
     for (Page page : {Page::Files, Page::Wizards, Page::Templates})
         QCOMPARE(dialog.list(page)->viewMode(), QListView::IconMode);
+    QVERIFY(!header->isVisible());
+    QVERIFY(files->viewport()->geometry().top() <= files->frameWidth());
 }
 
 void TestNewItems::keyboardAndNames()
