@@ -26,6 +26,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -66,6 +67,10 @@ const Entry WizardEntries[] = {
     {"Play List", Kind::Generated, NewItem::PlayList},
     {"Site Rating", Kind::Generated, NewItem::SiteRating},
 };
+
+// Once the web engine has shown a preview it is running, and a later
+// dialog's browser shows its first page as fast as the rich text would.
+bool engineStarted = false;
 
 Kind kindOf(const QListWidgetItem* item)
 {
@@ -195,8 +200,8 @@ TNewItems::TNewItems(TMainForm& form) : QDialog(&form), m_form(form)
         connect(list, &QListWidget::itemClicked, this, [this] {
             // A preview chosen with the mouse can be scrolled at once; the
             // keyboard stays in the list.
-            if (m_browser)
-                m_browser->setFocus();
+            if (QWidget* shown = previewWidget())
+                shown->setFocus();
         });
         connect(list, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
             if (item->flags() & Qt::ItemIsSelectable)
@@ -355,10 +360,44 @@ void TNewItems::showPreview(const QStringList& lines)
         Prompts::instance().error(QStringLiteral("There was an error trying to preview the wizard!"));
         return;
     }
+    // Until the web engine is up (a second or more on its first start) the
+    // page is shown as rich text; the engine's rendering replaces it.
+    if (!m_browserShown && !engineStarted)
+        showPlainPreview(lines);
     if (platform::WebView* view = ensureBrowser()) {
         m_previewPending = true;
         view->load(QUrl::fromLocalFile(m_previewFile));
     }
+}
+
+void TNewItems::showPlainPreview(const QStringList& lines)
+{
+    if (!m_plain) {
+        m_plain = new QTextBrowser(m_previewGroup);
+        m_plain->setObjectName(QStringLiteral("PlainPreview"));
+        m_plain->setAccessibleName(QStringLiteral("File Preview"));
+        // A preview: links go nowhere and nothing is fetched.
+        m_plain->setOpenLinks(false);
+        m_previewGroup->layout()->addWidget(m_plain);
+        QWidget::setTabOrder(m_lists[2], m_plain);
+        QWidget::setTabOrder(m_plain, m_ok);
+    }
+    m_plain->document()->setBaseUrl(QUrl::fromLocalFile(m_previewFile));
+    m_plain->setHtml(lines.join(QLatin1Char('\n')));
+    const bool hadFocus = m_browser && m_browser->isAncestorOf(focusWidget());
+    m_plain->show();
+    if (m_browser)
+        m_browser->hide();
+    if (hadFocus)
+        m_plain->setFocus();
+    Q_EMIT previewShown();
+}
+
+QWidget* TNewItems::previewWidget() const
+{
+    if (m_plain && !m_plain->isHidden())
+        return m_plain;
+    return m_browser;
 }
 
 void TNewItems::warmUp()
@@ -390,6 +429,8 @@ platform::WebView* TNewItems::ensureBrowser()
     m_browser->setObjectName(QStringLiteral("WebBrowser1"));
     m_browser->setAccessibleName(QStringLiteral("File Preview"));
     m_previewGroup->layout()->addWidget(m_browser);
+    if (m_plain && !m_plain->isHidden())
+        m_browser->hide();
     connect(m_browser, &platform::WebView::loadStarted, this, [this] { ++m_loads; });
     connect(m_browser, &platform::WebView::loadFinished, this, [this](bool ok) {
         m_loads = std::max(0, m_loads - 1);
@@ -407,6 +448,17 @@ platform::WebView* TNewItems::ensureBrowser()
         // preview the user moved on from) ends when the next one starts.
         if (m_loads == 0 && m_previewPending && m_browser->url() == QUrl::fromLocalFile(m_previewFile)) {
             m_previewPending = false;
+            if (ok && !m_browserShown) {
+                m_browserShown = true;
+                engineStarted = true;
+                const bool hadFocus = m_plain && m_plain->hasFocus();
+                m_browser->show();
+                if (m_plain)
+                    m_plain->hide();
+                if (hadFocus)
+                    m_browser->setFocus();
+                Q_EMIT previewShown();
+            }
             Q_EMIT previewLoaded(ok);
         }
     });

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QToolButton>
 
 #include <unistd.h>
@@ -64,6 +65,8 @@ private Q_SLOTS:
     void cleanup();
 
     void pagesAndEntries();
+    // Before any test that lets the web engine show a page.
+    void richTextUntilBrowserStarts();
     void entriesMakeDocuments_data();
     void entriesMakeDocuments();
     void okFollowsSelection();
@@ -152,6 +155,36 @@ void TestNewItems::pagesAndEntries()
     QCOMPARE(dialog.cancelButton()->text(), QStringLiteral("Cancel"));
     // Made with the dialog but not shown: the web engine is not started.
     QVERIFY(!dialog.browser());
+}
+
+void TestNewItems::richTextUntilBrowserStarts()
+{
+    TNewItems dialog(*form);
+    dialog.show();
+    QSignalSpy shown(&dialog, &TNewItems::previewShown);
+    QSignalSpy loaded(&dialog, &TNewItems::previewLoaded);
+    // A page made by its script shows what it has without the script.
+    QVERIFY(dialog.selectEntry(QStringLiteral("Clock")));
+    QVERIFY(dialog.plainPreview());
+    QVERIFY(!dialog.plainPreview()->toPlainText().contains(QLatin1String("function")));
+    // The engine is still starting: the page is on the screen at once, as rich text.
+    QVERIFY(dialog.selectEntry(QStringLiteral("Contents Page")));
+    QCOMPARE(shown.count(), 2);
+    QVERIFY(dialog.plainPreview()->isVisible());
+    QVERIFY(dialog.plainPreview()->toPlainText().contains(QLatin1String("Contents Page")));
+    QCOMPARE(loaded.count(), 0);
+    // The browser's rendering takes its place once it has the page.
+    QVERIFY(loaded.wait(60000));
+    QVERIFY(loaded.first().first().toBool());
+    QCOMPARE(dialog.browser()->url(), QUrl::fromLocalFile(dialog.previewFile()));
+    QCOMPARE(shown.count(), 3);
+    QTRY_VERIFY(dialog.browser()->isVisible());
+    QVERIFY(!dialog.plainPreview()->isVisible());
+    // From then on previews go to the browser alone.
+    QVERIFY(dialog.selectEntry(QStringLiteral("Glossary Page")));
+    QVERIFY(!dialog.plainPreview()->isVisible());
+    QVERIFY(loaded.wait(60000));
+    QVERIFY(dialog.browser()->isVisible());
 }
 
 void TestNewItems::entriesMakeDocuments_data()
