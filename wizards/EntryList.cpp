@@ -33,9 +33,9 @@ void EntryList::updateGeometries()
     // The header sits in a margin above the viewport, as in a tree view.
     const int height = m_header && m_report ? m_header->sizeHint().height() : 0;
     setViewportMargins(0, height, 0, 0);
+    QListWidget::updateGeometries();
     if (height > 0) {
         const QRect area = viewport()->geometry();
         m_header->setGeometry(area.left(), area.top() - height, area.width(), height);
     }
-    QListWidget::updateGeometries();
 }
