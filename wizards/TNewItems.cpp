@@ -390,6 +390,10 @@ void TNewItems::showPlainPreview(const QStringList& lines)
         m_browser->hide();
     if (hadFocus)
         m_plain->setFocus();
+    // Drawn now: the engine's first start, which may follow, holds this
+    // thread for most of a second.
+    m_previewGroup->layout()->activate();
+    m_plain->repaint();
     Q_EMIT previewShown();
 }
 
