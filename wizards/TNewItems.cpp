@@ -27,6 +27,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -66,6 +67,16 @@ const Entry WizardEntries[] = {
     {"Personal Page", Kind::Generated, NewItem::PersonalPage},
     {"Play List", Kind::Generated, NewItem::PlayList},
     {"Site Rating", Kind::Generated, NewItem::SiteRating},
+};
+
+// The rich text preview reads nothing a page names: a template could name
+// a device or a pipe, which would hold the dialog.
+class PreviewDocument final : public QTextDocument {
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int, const QUrl&) override { return {}; }
 };
 
 // Once the web engine has shown a preview it is running, and a later
@@ -378,6 +389,7 @@ void TNewItems::showPlainPreview(const QStringList& lines)
         m_plain->setAccessibleName(QStringLiteral("File Preview"));
         // A preview: links go nowhere and nothing is fetched.
         m_plain->setOpenLinks(false);
+        m_plain->setDocument(new PreviewDocument(m_plain));
         m_previewGroup->layout()->addWidget(m_plain);
         QWidget::setTabOrder(m_lists[2], m_plain);
         QWidget::setTabOrder(m_plain, m_ok);

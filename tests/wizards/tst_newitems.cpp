@@ -11,11 +11,13 @@
 
 #include <QDirIterator>
 #include <QHeaderView>
+#include <QImage>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <unistd.h>
@@ -159,6 +161,13 @@ void TestNewItems::pagesAndEntries()
 
 void TestNewItems::richTextUntilBrowserStarts()
 {
+    const QString picture = env->path(QStringLiteral("dot.png"));
+    QImage dot(4, 4, QImage::Format_RGB32);
+    dot.fill(Qt::red);
+    QVERIFY(dot.save(picture));
+    const QUrl pictureUrl = QUrl::fromLocalFile(picture);
+    env->writeFile(QStringLiteral("data/tavrel/Templates/pictured.SET"),
+                   "<P>mine<IMG SRC=\"" + pictureUrl.toEncoded() + "\">");
     TNewItems dialog(*form);
     dialog.show();
     QSignalSpy shown(&dialog, &TNewItems::previewShown);
@@ -173,11 +182,19 @@ void TestNewItems::richTextUntilBrowserStarts()
     QVERIFY(dialog.plainPreview()->isVisible());
     QVERIFY(dialog.plainPreview()->toPlainText().contains(QLatin1String("Contents Page")));
     QCOMPARE(loaded.count(), 0);
+    // A template's rich text reads nothing the page names.
+    dialog.showPage(Page::Templates);
+    QVERIFY(dialog.selectEntry(QStringLiteral("pictured.SET")));
+    QVERIFY(dialog.plainPreview()->toPlainText().contains(QLatin1String("mine")));
+    QVERIFY(dialog.plainPreview()->document()->resource(QTextDocument::ImageResource, pictureUrl).isNull());
+    dialog.showPage(Page::Files);
+    QVERIFY(dialog.selectEntry(QStringLiteral("Contents Page")));
+    QCOMPARE(shown.count(), 4);
     // The browser's rendering takes its place once it has the page.
     QVERIFY(loaded.wait(60000));
     QVERIFY(loaded.first().first().toBool());
     QCOMPARE(dialog.browser()->url(), QUrl::fromLocalFile(dialog.previewFile()));
-    QCOMPARE(shown.count(), 3);
+    QCOMPARE(shown.count(), 5);
     QTRY_VERIFY(dialog.browser()->isVisible());
     QVERIFY(!dialog.plainPreview()->isVisible());
     // From then on previews go to the browser alone.
