@@ -79,8 +79,8 @@ protected:
     QVariant loadResource(int, const QUrl&) override { return {}; }
 };
 
-// Once the web engine has shown a preview it is running, and a later
-// dialog's browser shows its first page as fast as the rich text would.
+// Once the web engine has loaded a page it is running, and a browser shows
+// a preview about as fast as the rich text would.
 bool engineStarted = false;
 
 Kind kindOf(const QListWidgetItem* item)
@@ -373,7 +373,7 @@ void TNewItems::showPreview(const QStringList& lines)
     }
     // Until the web engine is up (a second or more on its first start) the
     // page is shown as rich text; the engine's rendering replaces it.
-    if (!m_browserShown && !engineStarted)
+    if (!engineStarted || (m_plain && !m_plain->isHidden()))
         showPlainPreview(lines);
     if (platform::WebView* view = ensureBrowser()) {
         m_previewPending = true;
@@ -450,6 +450,8 @@ platform::WebView* TNewItems::ensureBrowser()
     connect(m_browser, &platform::WebView::loadStarted, this, [this] { ++m_loads; });
     connect(m_browser, &platform::WebView::loadFinished, this, [this](bool ok) {
         m_loads = std::max(0, m_loads - 1);
+        if (ok)
+            engineStarted = true;
         // The engine makes the widget that takes the focus as it shows a
         // page: it goes after the lists, before the buttons.
         QWidget* before = m_lists[2];
@@ -464,15 +466,14 @@ platform::WebView* TNewItems::ensureBrowser()
         // preview the user moved on from) ends when the next one starts.
         if (m_loads == 0 && m_previewPending && m_browser->url() == QUrl::fromLocalFile(m_previewFile)) {
             m_previewPending = false;
-            if (ok && !m_browserShown) {
-                m_browserShown = true;
-                engineStarted = true;
-                const bool hadFocus = m_plain && m_plain->hasFocus();
-                m_browser->show();
-                if (m_plain)
+            if (ok) {
+                if (m_plain && !m_plain->isHidden()) {
+                    const bool hadFocus = m_plain->hasFocus();
+                    m_browser->show();
                     m_plain->hide();
-                if (hadFocus)
-                    m_browser->setFocus();
+                    if (hadFocus)
+                        m_browser->setFocus();
+                }
                 Q_EMIT previewShown();
             }
             Q_EMIT previewLoaded(ok);

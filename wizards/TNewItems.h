@@ -90,7 +90,6 @@ private:
     QGroupBox* m_previewGroup;
     platform::WebView* m_browser = nullptr;
     bool m_browserFailed = false;
-    bool m_browserShown = false; // the browser has shown a preview
     QTextBrowser* m_plain = nullptr;
     bool m_painted = false;
     int m_loads = 0;               // loads started and not finished
