@@ -1,8 +1,13 @@
 // Times the form element dialogs and the style sheet editor from their
 // command to their first paint (the first opening of the run, which for the
 // style sheet editor includes reading the font list, and later ones), and the
-// sheet file reader.
+// sheet file reader. The main window is drawn first, as it is by the time a
+// user can give a command: the first text drawn in a process (the font
+// database read, the first font loaded) is the program's start-up, not the
+// first dialog's.
 #include "DialogTiming.h"
+#include "app/ProgramEntry.h"
+#include "app/TMainForm.h"
 #include "Median.h"
 #include "dialogs/FieldHistory.h"
 #include "dialogs/SheetFile.h"
@@ -21,6 +26,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
+#include "settings/SettingsStore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,6 +58,18 @@ int main(int argc, char** argv)
         platform::writeFileAtomically(SheetFolder::userFolder() + QStringLiteral("/Sheet%1.CSS").arg(i),
                                       SheetFile::format(record));
 
+    WriteSetting(ConfigurationKey, QStringLiteral("Editor"), SettingKind::String, QStringLiteral("NO"),
+                 QStringLiteral("FirstRun"));
+    WriteSetting(ConfigurationKey, QStringLiteral("Startup"), SettingKind::String, QStringLiteral("False"),
+                 QStringLiteral("RecentlyUsed"));
+    QElapsedTimer started;
+    started.start();
+    auto form = startEditor({});
+    form->show();
+    while (form->FirstActivation)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    std::printf("Main window drawn:     %6.1f ms\n", started.nsecsElapsed() / 1e6);
+
     // The style sheet editor first, so its first figure holds the font list's first reading.
     timeDialog<TStyleSheetDlg>("Style Sheets");
     timeDialog<TCreateFormDlg>("Create Form");
@@ -76,5 +94,6 @@ int main(int argc, char** argv)
         runs.push_back(timer.nsecsElapsed() / 1e6 / 1000);
     }
     std::printf("Sheet file read:       median %8.4f ms a file (budget 1 ms)\n", median(runs));
+    form->close();
     return 0;
 }

@@ -170,6 +170,9 @@ void TCreateImageDlg::previewPicture(const QString& name)
     // Decoding a large photograph takes a while; the dialog keeps taking keys meanwhile.
     QThreadPool::globalInstance()->start([self, request, name, fit] {
         platform::Picture picture = platform::readPictureFile(name, fit);
+        // Made panel-sized here too, so the dialog's thread only shows it.
+        if (picture.preview.width() > fit.width() || picture.preview.height() > fit.height())
+            picture.preview = picture.preview.scaled(fit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [self, request, picture = std::move(picture)] {
                 if (self)
@@ -187,8 +190,10 @@ void TCreateImageDlg::pictureRead(int request, const platform::Picture& picture)
         PreviewImage->clear();
         PreviewImage->setText(picture.error);
     } else {
-        QPixmap pixmap = QPixmap::fromImage(picture.preview.scaled(PreviewImage->contentsRect().size() * devicePixelRatioF(),
-                                                                   Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        const QSize fit = PreviewImage->contentsRect().size() * devicePixelRatioF();
+        QPixmap pixmap = QPixmap::fromImage(picture.preview.size() == picture.preview.size().scaled(fit, Qt::KeepAspectRatio)
+                                                ? picture.preview
+                                                : picture.preview.scaled(fit, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         pixmap.setDevicePixelRatio(devicePixelRatioF());
         PreviewImage->setPixmap(pixmap);
         HeightEdit->setText(QString::number(picture.size.height()));

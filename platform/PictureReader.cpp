@@ -1,6 +1,7 @@
 #include "platform/PictureReader.h"
 
 #include "platform/FileNames.h"
+#include "platform/JpegOrientation.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -161,6 +162,12 @@ Picture readJpeg(const QByteArray& data, const QSize& fit)
         picture.error = tr("The JPEG picture cannot be read: ") + QString::fromLocal8Bit(message) + QLatin1Char('.');
     else
         picture.preview = std::move(result.image);
+    // A picture taken sideways is shown, and measured, upright: as browsers
+    // show it.
+    const int orientation = jpegOrientation(data);
+    picture.size = orientedSize(picture.size, orientation);
+    if (!picture.preview.isNull())
+        picture.preview = orientedImage(picture.preview, orientation);
     return picture;
 }
 

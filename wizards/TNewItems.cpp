@@ -8,6 +8,7 @@
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 #include "platform/WebView.h"
+#include "wizards/EntryList.h"
 #include "wizards/NewDocuments.h"
 #include "wizards/Templates.h"
 #include "wizards/WizardStart.h"
@@ -25,6 +26,8 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -66,6 +69,20 @@ const Entry WizardEntries[] = {
     {"Site Rating", Kind::Generated, NewItem::SiteRating},
 };
 
+// The rich text preview reads nothing a page names: a template could name
+// a device or a pipe, which would hold the dialog.
+class PreviewDocument final : public QTextDocument {
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+};
+
+// Once the web engine has loaded a page it is running, and a browser shows
+// a preview about as fast as the rich text would.
+bool engineStarted = false;
+
 Kind kindOf(const QListWidgetItem* item)
 {
     return static_cast<Kind>(item->data(KindRole).toInt());
@@ -76,9 +93,9 @@ NewItem newItemOf(const QListWidgetItem* item)
     return static_cast<NewItem>(item->data(ItemRole).toInt());
 }
 
-QListWidget* makeList(QWidget* parent, const char* name, const QString& accessibleName)
+EntryList* makeList(QWidget* parent, const char* name, const QString& accessibleName)
 {
-    auto* list = new QListWidget(parent);
+    auto* list = new EntryList(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setAccessibleName(accessibleName);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -155,7 +172,9 @@ TNewItems::TNewItems(TMainForm& form) : QDialog(&form), m_form(form)
     m_pages->setFocusPolicy(Qt::NoFocus);
     if (auto* bar = m_pages->findChild<QTabBar*>())
         bar->setFocusPolicy(Qt::TabFocus);
-    m_lists[0] = makeList(m_pages, "FilesList", QStringLiteral("File Type"));
+    EntryList* files = makeList(m_pages, "FilesList", QStringLiteral("File Type"));
+    files->setColumnCaption(QStringLiteral("File Type"));
+    m_lists[0] = files;
     m_lists[1] = makeList(m_pages, "WizardsList", QStringLiteral("Wizards"));
     m_lists[2] = makeList(m_pages, "TemplatesList", QStringLiteral("Templates"));
     addEntries(m_lists[0], std::begin(FileEntries), std::end(FileEntries), style->standardIcon(QStyle::SP_FileIcon));
@@ -192,8 +211,8 @@ TNewItems::TNewItems(TMainForm& form) : QDialog(&form), m_form(form)
         connect(list, &QListWidget::itemClicked, this, [this] {
             // A preview chosen with the mouse can be scrolled at once; the
             // keyboard stays in the list.
-            if (m_browser)
-                m_browser->setFocus();
+            if (QWidget* shown = previewWidget())
+                shown->setFocus();
         });
         connect(list, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
             if (item->flags() & Qt::ItemIsSelectable)
@@ -260,7 +279,7 @@ void TNewItems::fillTemplates()
 
 void TNewItems::setViewStyle(int index)
 {
-    for (QListWidget* list : m_lists) {
+    for (EntryList* list : m_lists) {
         const bool large = index == 1;
         list->setViewMode(large ? QListView::IconMode : QListView::ListMode);
         list->setIconSize(large ? QSize(32, 32) : QSize(16, 16));
@@ -269,6 +288,7 @@ void TNewItems::setViewStyle(int index)
         // report: one column.
         list->setFlow(index == 2 || large ? QListView::LeftToRight : QListView::TopToBottom);
         list->setWrapping(index != 3);
+        list->setReportView(index == 3);
     }
 }
 
@@ -351,10 +371,49 @@ void TNewItems::showPreview(const QStringList& lines)
         Prompts::instance().error(QStringLiteral("There was an error trying to preview the wizard!"));
         return;
     }
+    // Until the web engine is up (a second or more on its first start) the
+    // page is shown as rich text; the engine's rendering replaces it.
+    if (!engineStarted || (m_plain && !m_plain->isHidden()))
+        showPlainPreview(lines);
     if (platform::WebView* view = ensureBrowser()) {
         m_previewPending = true;
         view->load(QUrl::fromLocalFile(m_previewFile));
     }
+}
+
+void TNewItems::showPlainPreview(const QStringList& lines)
+{
+    if (!m_plain) {
+        m_plain = new QTextBrowser(m_previewGroup);
+        m_plain->setObjectName(QStringLiteral("PlainPreview"));
+        m_plain->setAccessibleName(QStringLiteral("File Preview"));
+        // A preview: links go nowhere and nothing is fetched.
+        m_plain->setOpenLinks(false);
+        m_plain->setDocument(new PreviewDocument(m_plain));
+        m_previewGroup->layout()->addWidget(m_plain);
+        QWidget::setTabOrder(m_lists[2], m_plain);
+        QWidget::setTabOrder(m_plain, m_ok);
+    }
+    m_plain->document()->setBaseUrl(QUrl::fromLocalFile(m_previewFile));
+    m_plain->setHtml(lines.join(QLatin1Char('\n')));
+    const bool hadFocus = m_browser && m_browser->isAncestorOf(focusWidget());
+    m_plain->show();
+    if (m_browser)
+        m_browser->hide();
+    if (hadFocus)
+        m_plain->setFocus();
+    // Drawn now: the engine's first start, which may follow, holds this
+    // thread for most of a second.
+    m_previewGroup->layout()->activate();
+    m_plain->repaint();
+    Q_EMIT previewShown();
+}
+
+QWidget* TNewItems::previewWidget() const
+{
+    if (m_plain && !m_plain->isHidden())
+        return m_plain;
+    return m_browser;
 }
 
 void TNewItems::warmUp()
@@ -386,9 +445,13 @@ platform::WebView* TNewItems::ensureBrowser()
     m_browser->setObjectName(QStringLiteral("WebBrowser1"));
     m_browser->setAccessibleName(QStringLiteral("File Preview"));
     m_previewGroup->layout()->addWidget(m_browser);
+    if (m_plain && !m_plain->isHidden())
+        m_browser->hide();
     connect(m_browser, &platform::WebView::loadStarted, this, [this] { ++m_loads; });
     connect(m_browser, &platform::WebView::loadFinished, this, [this](bool ok) {
         m_loads = std::max(0, m_loads - 1);
+        if (ok)
+            engineStarted = true;
         // The engine makes the widget that takes the focus as it shows a
         // page: it goes after the lists, before the buttons.
         QWidget* before = m_lists[2];
@@ -403,6 +466,16 @@ platform::WebView* TNewItems::ensureBrowser()
         // preview the user moved on from) ends when the next one starts.
         if (m_loads == 0 && m_previewPending && m_browser->url() == QUrl::fromLocalFile(m_previewFile)) {
             m_previewPending = false;
+            if (ok) {
+                if (m_plain && !m_plain->isHidden()) {
+                    const bool hadFocus = m_plain->hasFocus();
+                    m_browser->show();
+                    m_plain->hide();
+                    if (hadFocus)
+                        m_browser->setFocus();
+                }
+                Q_EMIT previewShown();
+            }
             Q_EMIT previewLoaded(ok);
         }
     });

@@ -6,11 +6,13 @@
 #include <functional>
 #include <memory>
 
+class EntryList;
 class QGroupBox;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QTabWidget;
+class QTextBrowser;
 class QToolButton;
 class TMainForm;
 
@@ -38,6 +40,9 @@ public:
     // The preview browser; null until the dialog is first shown or previews,
     // and when the web engine could not be started.
     platform::WebView* browser() const { return m_browser; }
+    // The plain rendering shown while the web engine starts; null until a
+    // preview needs it.
+    QTextBrowser* plainPreview() const { return m_plain; }
     // The preview file; empty before the first preview.
     QString previewFile() const { return m_previewFile; }
 
@@ -49,6 +54,9 @@ public:
 Q_SIGNALS:
     // The dialog has been drawn for the first time.
     void firstPainted();
+    // A preview is on the screen: the browser's, or the plain rendering
+    // while the browser starts.
+    void previewShown();
     // A preview page has been loaded by the browser.
     void previewLoaded(bool ok);
 
@@ -63,6 +71,9 @@ private:
     void selectionChanged(QListWidget* list);
     void preview(const QListWidgetItem* item);
     void showPreview(const QStringList& lines);
+    void showPlainPreview(const QStringList& lines);
+    // The widget showing the preview now.
+    QWidget* previewWidget() const;
     platform::WebView* ensureBrowser();
     // The preview folder, made on first use. Raises FileError.
     QString previewFolder();
@@ -74,11 +85,12 @@ private:
 
     TMainForm& m_form;
     QTabWidget* m_pages;
-    QListWidget* m_lists[3];
+    EntryList* m_lists[3];
     QToolButton* m_viewButtons[4];
     QGroupBox* m_previewGroup;
     platform::WebView* m_browser = nullptr;
     bool m_browserFailed = false;
+    QTextBrowser* m_plain = nullptr;
     bool m_painted = false;
     int m_loads = 0;               // loads started and not finished
     bool m_previewPending = false; // a preview was asked for since the last previewLoaded

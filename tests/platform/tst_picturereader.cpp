@@ -1,5 +1,6 @@
 // The picture reader of the image preview, and the sound preview player: what
 // they read from real files, and how they refuse what they cannot.
+#include "platform/JpegOrientation.h"
 #include "platform/PictureReader.h"
 #include "platform/SoundPreview.h"
 
@@ -56,6 +57,86 @@ QByteArray wav(int milliseconds)
     return bytes;
 }
 
+
+// An EXIF segment whose first directory holds a resolution entry and then
+// the Orientation entry, as cameras write them, in either byte order.
+QByteArray exifSegment(quint16 orientation, bool bigEndian, quint16 type = 3)
+{
+    QByteArray tiff;
+    QDataStream out(&tiff, QIODevice::WriteOnly);
+    out.setByteOrder(bigEndian ? QDataStream::BigEndian : QDataStream::LittleEndian);
+    out.writeRawData(bigEndian ? "MM" : "II", 2);
+    out << quint16(42) << quint32(8) << quint16(2);
+    out << quint16(0x011A) << quint16(5) << quint32(1) << quint32(38); // XResolution, a rational
+    out << quint16(0x0112) << quint16(type) << quint32(1) << orientation << quint16(0);
+    out << quint32(0) << quint32(72) << quint32(1);
+    QByteArray segment("\xFF\xE1", 2);
+    const qsizetype length = 2 + 6 + tiff.size();
+    segment.append(char(length >> 8)).append(char(length & 0xFF));
+    segment.append("Exif\0\0", 6).append(tiff);
+    return segment;
+}
+
+// The corners of the upright test picture, each its own colour.
+const QRgb Corners[4] = {qRgb(220, 30, 30), qRgb(30, 200, 30), qRgb(30, 30, 220), qRgb(240, 240, 240)};
+
+// 64 x 32, four quadrants: red, green above; blue, white below.
+QImage uprightPicture()
+{
+    QImage image(64, 32, QImage::Format_RGB32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            image.setPixel(x, y, Corners[(y >= 16) * 2 + (x >= 32)]);
+    return image;
+}
+
+// The picture as a camera stores it for `orientation`, from the EXIF
+// definition: where the stored picture's first row and first column end up.
+QImage storedPicture(const QImage& upright, int orientation)
+{
+    enum Side { Top, Bottom, Left, Right };
+    const Side firstRow[9] = {Top, Top, Top, Bottom, Bottom, Left, Right, Right, Left};
+    const Side firstColumn[9] = {Left, Left, Right, Right, Left, Top, Top, Bottom, Bottom};
+    const bool turned = orientation >= 5;
+    const QSize size = turned ? upright.size().transposed() : upright.size();
+    QImage stored(size, QImage::Format_RGB32);
+    const int w = size.width(), h = size.height();
+    for (int sy = 0; sy < h; ++sy) {
+        for (int sx = 0; sx < w; ++sx) {
+            int dx, dy;
+            if (!turned) {
+                dy = firstRow[orientation] == Top ? sy : h - 1 - sy;
+                dx = firstColumn[orientation] == Left ? sx : w - 1 - sx;
+            } else {
+                dx = firstRow[orientation] == Left ? sy : h - 1 - sy;
+                dy = firstColumn[orientation] == Top ? sx : w - 1 - sx;
+            }
+            stored.setPixel(sx, sy, upright.pixel(dx, dy));
+        }
+    }
+    return stored;
+}
+
+QByteArray jpegOf(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(95);
+    writer.write(image);
+    return bytes;
+}
+
+// `segment` put in after the JFIF segment (or right after the start marker).
+QByteArray withSegment(const QByteArray& jpeg, const QByteArray& segment, bool afterJfif = true)
+{
+    qsizetype at = 2;
+    if (afterJfif && uchar(jpeg[3]) == 0xE0)
+        at += 2 + (uchar(jpeg[4]) << 8 | uchar(jpeg[5]));
+    return jpeg.left(at) + segment + jpeg.mid(at);
+}
+
 } // namespace
 
 class TestPictureReader : public QObject {
@@ -66,6 +147,10 @@ private Q_SLOTS:
     void largeJpegDecodedAtReducedScale();
     void refused_data();
     void refused();
+    void orientations_data();
+    void orientations();
+    void damagedOrientation_data();
+    void damagedOrientation();
     void files();
     void soundPreview();
 };
@@ -160,6 +245,69 @@ void TestPictureReader::refused()
     const Picture picture = readPicture(bytes, QSize(160, 160));
     QVERIFY(!picture.error.isEmpty());
     QVERIFY(picture.preview.isNull());
+}
+
+void TestPictureReader::orientations_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("bigEndian");
+    for (int o = 1; o <= 8; ++o) {
+        QTest::addRow("%d, Intel order", o) << o << false;
+        QTest::addRow("%d, Motorola order", o) << o << true;
+    }
+}
+
+void TestPictureReader::orientations()
+{
+    QFETCH(int, orientation);
+    QFETCH(bool, bigEndian);
+    const QImage upright = uprightPicture();
+    const QByteArray jpeg
+        = withSegment(jpegOf(storedPicture(upright, orientation)), exifSegment(quint16(orientation), bigEndian), bigEndian);
+    QCOMPARE(platform::jpegOrientation(jpeg), orientation);
+    const Picture picture = readPicture(jpeg, QSize(160, 160));
+    QVERIFY2(picture.error.isEmpty(), qPrintable(picture.error));
+    // Measured and shown as the camera's holder saw it.
+    QCOMPARE(picture.size, upright.size());
+    QCOMPARE(picture.preview.size(), upright.size());
+    const QPoint centres[4] = {{16, 8}, {48, 8}, {16, 24}, {48, 24}};
+    for (int i = 0; i < 4; ++i) {
+        const QRgb seen = picture.preview.pixel(centres[i]);
+        QVERIFY2(near(seen, Corners[i]), qPrintable(QStringLiteral("quadrant %1 is %2").arg(i).arg(seen, 0, 16)));
+    }
+}
+
+void TestPictureReader::damagedOrientation_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray plain = jpegOf(uprightPicture());
+    QTest::newRow("no EXIF block") << plain;
+    QTest::newRow("orientation 0") << withSegment(plain, exifSegment(0, false));
+    QTest::newRow("orientation 9") << withSegment(plain, exifSegment(9, true));
+    QTest::newRow("orientation as a long") << withSegment(plain, exifSegment(6, false, 4));
+    QByteArray farDirectory = exifSegment(6, false);
+    farDirectory[14] = char(0xF0); // the first directory's offset past the block
+    QTest::newRow("directory past the block") << withSegment(plain, farDirectory);
+    QByteArray manyEntries = exifSegment(6, true);
+    manyEntries[18] = char(0x7F); // entries claimed beyond the block
+    manyEntries[19] = char(0x10);
+    manyEntries.truncate(42); // the block ends after the first entry
+    manyEntries[2] = 0;
+    manyEntries[3] = char(manyEntries.size() - 2);
+    QTest::newRow("directory longer than the block") << withSegment(plain, manyEntries);
+    QByteArray badOrder = exifSegment(6, false);
+    badOrder[10] = 'X';
+    QTest::newRow("unknown byte order") << withSegment(plain, badOrder);
+    // After the start of the picture data an EXIF block is data, not a segment.
+    const qsizetype scan = plain.indexOf(QByteArray("\xFF\xDA", 2));
+    QTest::newRow("EXIF bytes inside the picture data") << plain.left(scan + 2) + exifSegment(6, false) + plain.mid(scan + 2);
+    QTest::newRow("segment longer than the file") << QByteArray("\xFF\xD8\xFF\xE1\x7F\x00Exif\0\0II*\0", 16);
+}
+
+void TestPictureReader::damagedOrientation()
+{
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(platform::jpegOrientation(bytes), 1);
 }
 
 void TestPictureReader::files()

@@ -10,10 +10,14 @@
 #include "wizards/Templates.h"
 
 #include <QDirIterator>
+#include <QHeaderView>
+#include <QImage>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <unistd.h>
@@ -63,6 +67,8 @@ private Q_SLOTS:
     void cleanup();
 
     void pagesAndEntries();
+    // Before any test that lets the web engine show a page.
+    void richTextUntilBrowserStarts();
     void entriesMakeDocuments_data();
     void entriesMakeDocuments();
     void okFollowsSelection();
@@ -150,6 +156,51 @@ void TestNewItems::pagesAndEntries()
     QCOMPARE(dialog.cancelButton()->text(), QStringLiteral("Cancel"));
     // Made with the dialog but not shown: the web engine is not started.
     QVERIFY(!dialog.browser());
+}
+
+void TestNewItems::richTextUntilBrowserStarts()
+{
+    const QString picture = env->path(QStringLiteral("dot.png"));
+    QImage dot(4, 4, QImage::Format_RGB32);
+    dot.fill(Qt::red);
+    QVERIFY(dot.save(picture));
+    const QUrl pictureUrl = QUrl::fromLocalFile(picture);
+    env->writeFile(QStringLiteral("data/tavrel/Templates/pictured.SET"),
+                   "<P>mine<IMG SRC=\"" + pictureUrl.toEncoded() + "\">");
+    TNewItems dialog(*form);
+    dialog.show();
+    QSignalSpy shown(&dialog, &TNewItems::previewShown);
+    QSignalSpy loaded(&dialog, &TNewItems::previewLoaded);
+    // A page made by its script shows what it has without the script.
+    QVERIFY(dialog.selectEntry(QStringLiteral("Clock")));
+    QVERIFY(dialog.plainPreview());
+    QVERIFY(!dialog.plainPreview()->toPlainText().contains(QLatin1String("function")));
+    // The engine is still starting: the page is on the screen at once, as rich text.
+    QVERIFY(dialog.selectEntry(QStringLiteral("Contents Page")));
+    QCOMPARE(shown.count(), 2);
+    QVERIFY(dialog.plainPreview()->isVisible());
+    QVERIFY(dialog.plainPreview()->toPlainText().contains(QLatin1String("Contents Page")));
+    QCOMPARE(loaded.count(), 0);
+    // A template's rich text reads nothing the page names.
+    dialog.showPage(Page::Templates);
+    QVERIFY(dialog.selectEntry(QStringLiteral("pictured.SET")));
+    QVERIFY(dialog.plainPreview()->toPlainText().contains(QLatin1String("mine")));
+    QVERIFY(dialog.plainPreview()->document()->resource(QTextDocument::ImageResource, pictureUrl).isNull());
+    dialog.showPage(Page::Files);
+    QVERIFY(dialog.selectEntry(QStringLiteral("Contents Page")));
+    QCOMPARE(shown.count(), 4);
+    // The browser's rendering takes its place once it has the page.
+    QVERIFY(loaded.wait(60000));
+    QVERIFY(loaded.first().first().toBool());
+    QCOMPARE(dialog.browser()->url(), QUrl::fromLocalFile(dialog.previewFile()));
+    QCOMPARE(shown.count(), 5);
+    QTRY_VERIFY(dialog.browser()->isVisible());
+    QVERIFY(!dialog.plainPreview()->isVisible());
+    // From then on previews go to the browser alone.
+    QVERIFY(dialog.selectEntry(QStringLiteral("Glossary Page")));
+    QVERIFY(!dialog.plainPreview()->isVisible());
+    QVERIFY(loaded.wait(60000));
+    QVERIFY(dialog.browser()->isVisible());
 }
 
 void TestNewItems::entriesMakeDocuments_data()
@@ -338,14 +389,29 @@ void TestNewItems::viewStyles()
                             "Display file list as small icons", "Display file list in report style"};
     for (int i = 0; i < 4; ++i)
         QCOMPARE(dialog.viewButton(i)->toolTip(), hints.at(i));
+    dialog.show();
+    QListWidget* files = dialog.list(Page::Files);
+    auto* header = files->findChild<QHeaderView*>();
+    QVERIFY(header);
+    QVERIFY(!header->isVisible());
     dialog.viewButton(3)->click();
     for (Page page : {Page::Files, Page::Wizards, Page::Templates}) {
         QCOMPARE(dialog.list(page)->viewMode(), QListView::ListMode);
         QVERIFY(!dialog.list(page)->isWrapping());
     }
+    // Report view: the one column under its header, the entries below it.
+    QVERIFY(header->isVisible());
+    QCOMPARE(header->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("File Type"));
+    QVERIFY(header->height() > 0);
+    QVERIFY(header->geometry().bottom() < files->viewport()->geometry().top());
+    QCOMPARE(header->width(), files->viewport()->width());
+    QCOMPARE(files->item(0)->text(), QStringLiteral("Clock"));
+    QVERIFY(files->visualItemRect(files->item(0)).top() >= 0);
     dialog.viewButton(1)->click();
     for (Page page : {Page::Files, Page::Wizards, Page::Templates})
         QCOMPARE(dialog.list(page)->viewMode(), QListView::IconMode);
+    QVERIFY(!header->isVisible());
+    QVERIFY(files->viewport()->geometry().top() <= files->frameWidth());
 }
 
 void TestNewItems::keyboardAndNames()
