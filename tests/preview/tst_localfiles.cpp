@@ -96,6 +96,7 @@ private Q_SLOTS:
     void reopensAtStart();
     void renameRefusesExisting();
     void largeFolderShownInTurns();
+    void folderTreeShowsFolders();
 
 private:
     void start()
@@ -348,6 +349,23 @@ void TestLocalFiles::largeFolderShownInTurns()
     QVERIFY2(inserts >= 2, qPrintable(QString::number(inserts)));
     for (int n = 1; n < ticksAtInsert.size(); ++n)
         QVERIFY2(ticksAtInsert.at(n) > ticksAtInsert.at(n - 1), qPrintable(QStringLiteral("insert %1").arg(n)));
+}
+
+// The tree lists a folder's folders, each with the folder picture, and none
+// of its files (a folder named like a page among them).
+void TestLocalFiles::folderTreeShowsFolders()
+{
+    start();
+    TFileResPanel* panel = openOn(env->path(QStringLiteral("site")));
+    QAbstractItemModel* tree = panel->FolderTree->model();
+    const QModelIndex site = panel->FolderTree->currentIndex();
+    QCOMPARE(site.data().toString(), QStringLiteral("site"));
+    QVERIFY(!site.data(Qt::DecorationRole).value<QIcon>().isNull());
+    panel->FolderTree->expand(site);
+    QTRY_COMPARE(tree->rowCount(site), 1);
+    const QModelIndex folder = tree->index(0, 0, site);
+    QCOMPARE(folder.data().toString(), QStringLiteral("images.html"));
+    QVERIFY(!folder.data(Qt::DecorationRole).value<QIcon>().isNull());
 }
 
 QTEST_MAIN(TestLocalFiles)
