@@ -221,6 +221,7 @@ struct Table {
         set(Cmd::FormsHidden, "FormsHidden", "Hidden", {}, "Insert code for a Hidden field");
 
         set(Cmd::JsBrowserInfo, "JsBrowserInfo", "Browser Info", {}, "Create code to display browser information");
+        set(Cmd::ExtStylist, "ExtStylist", "Zariz Erozove", {}, "Run Zariz Erozove if installed");
         set(Cmd::ExtValidator, "ExtValidator", "CSE 3310 HTML Validator", {}, "Run the CSE 3310 HTML validator");
 
         for (int i = 0; i < 16; ++i) {

@@ -60,7 +60,7 @@ enum class Cmd {
     // JavaScript toolbar
     JsBrowserInfo,
     // External Applications toolbar
-    ExtValidator,
+    ExtStylist, ExtValidator,
     // Colour toolbar
     Colour0, Colour1, Colour2, Colour3, Colour4, Colour5, Colour6, Colour7, Colour8, Colour9,
     Colour10, Colour11, Colour12, Colour13, Colour14, Colour15,

@@ -93,6 +93,8 @@ constexpr IconRow IconTable[] = {
     {Cmd::FormsCheckBox, "tavrel-form-checkbox"},
     {Cmd::FormsOption, "tavrel-form-radio"},
     {Cmd::FormsHidden, "tavrel-form-hidden"},
+    // External Applications toolbar
+    {Cmd::ExtStylist, "text-css"},
 };
 
 // A picture file read when it is first drawn or measured: making the icon for

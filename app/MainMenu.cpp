@@ -132,7 +132,7 @@ MainToolbars buildToolbars(QMainWindow* window, MainCommands& c)
     bars.javaScript = makeToolbar(window, c, "JavaScriptToolbar", QStringLiteral("JavaScript Toolbar"), {Cmd::JsBrowserInfo});
     bars.forms = makeToolbar(window, c, "FormsToolbar", QStringLiteral("Forms Toolbar"), commandRange(Cmd::FormsReset, Cmd::FormsHidden));
     bars.externalApps = makeToolbar(window, c, "ExternalAppsToolbar", QStringLiteral("External Applications"),
-                                    {Cmd::ExtValidator});
+                                    {Cmd::ExtStylist, Sep, Cmd::ExtValidator});
     bars.colour = makeToolbar(window, c, "ColourToolbar", QStringLiteral("Colour Toolbar"), commandRange(Cmd::Colour0, Cmd::Colour15));
 
     // Design places: the Editor toolbar alone on the top row, the Font,

@@ -16,8 +16,6 @@
 
 namespace {
 
-const QString InternetSection = QStringLiteral("Internet");
-
 // Made at the first transfer, never at start-up.
 QNetworkAccessManager& manager()
 {
@@ -34,14 +32,6 @@ bool isWebScheme(const QUrl& url)
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
-int positiveSetting(const QString& name, int def)
-{
-    const QString text = readConfig(InternetSection, name, QString::number(def));
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok && value > 0 ? value : def;
-}
-
 QString megabytes(qint64 bytes)
 {
     return QString::number(bytes / (1024 * 1024));
@@ -52,8 +42,8 @@ QString megabytes(qint64 bytes)
 HttpLimits readHttpLimits()
 {
     HttpLimits limits;
-    limits.seconds = positiveSetting(QStringLiteral("TimeLimit"), limits.seconds);
-    limits.bytes = qint64(positiveSetting(QStringLiteral("SizeLimit"), int(limits.bytes / (1024 * 1024)))) * 1024 * 1024;
+    limits.seconds = readNumberSetting(NumberSettings::HttpTimeLimit);
+    limits.bytes = qint64(readNumberSetting(NumberSettings::HttpSizeLimit)) * 1024 * 1024;
     return limits;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Error.h"
+#include "settings/NumberSettings.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -19,13 +20,12 @@ public:
 };
 
 struct HttpLimits {
-    int seconds = 60;                      // the whole transfer
-    qint64 bytes = 256ll * 1024 * 1024;    // the body
+    int seconds = NumberSettings::HttpTimeLimit.def;                           // the whole transfer
+    qint64 bytes = qint64(NumberSettings::HttpSizeLimit.def) * 1024 * 1024;    // the body
     int redirects = 5;
 };
 
-// The limits from the settings ("Internet" / "TimeLimit" in seconds,
-// "SizeLimit" in megabytes), with the defaults above.
+// The limits from the settings (NumberSettings::HttpTimeLimit, HttpSizeLimit).
 HttpLimits readHttpLimits();
 
 struct HttpResponse {

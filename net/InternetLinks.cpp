@@ -29,6 +29,12 @@ QString linkAddress(const InternetLink& link)
     return stored.isEmpty() ? link.defaultAddress : stored;
 }
 
+void setLinkAddress(const InternetLink& link, const QString& address)
+{
+    WriteSetting(ConfigurationKey, QStringLiteral("Internet Links"), SettingKind::String, address.trimmed(),
+                 link.caption);
+}
+
 void buildInternetLinksMenu(QMenu* menu)
 {
     for (const InternetLink& link : internetLinks()) {

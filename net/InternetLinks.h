@@ -15,5 +15,7 @@ struct InternetLink {
 };
 const QList<InternetLink>& internetLinks();
 QString linkAddress(const InternetLink& link);
+// Stores the link's address; an empty one gives its default again.
+void setLinkAddress(const InternetLink& link, const QString& address);
 
 void buildInternetLinksMenu(QMenu* menu);

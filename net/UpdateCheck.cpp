@@ -46,6 +46,12 @@ QString updateServer()
     return server.trimmed().isEmpty() ? DefaultServer : server.trimmed();
 }
 
+void setUpdateServer(const QString& address)
+{
+    WriteSetting(ConfigurationKey, QStringLiteral("Internet"), SettingKind::String, address.trimmed(),
+                 QStringLiteral("UpdateServer"));
+}
+
 QString versionFileAddress()
 {
     return below(QStringLiteral("/files/updates/tavrel.txt"));

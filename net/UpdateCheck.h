@@ -19,6 +19,8 @@ UpdateVerdict updateVerdict(const QString& text, int version = ProgramVersion);
 // The update server's base address ("Internet" / "UpdateServer") and the
 // addresses below it.
 QString updateServer();
+// Stores the address; an empty one gives the default again.
+void setUpdateServer(const QString& address);
 QString versionFileAddress();
 QString descriptionFileAddress();
 QString downloadPageAddress();

@@ -1,6 +1,10 @@
 #include "options/ConfigurePages.h"
 
+#include "net/InternetLinks.h"
+#include "net/UpdateCheck.h"
 #include "platform/Registry.h"
+#include "preview/LocalFiles.h"
+#include "preview/Stylist.h"
 #include "settings/ColourText.h"
 #include "settings/NumberSettings.h"
 #include "settings/SettingsStore.h"
@@ -246,6 +250,22 @@ PrintingPage loadPrintingPage()
     return p;
 }
 
+ProgramsPage loadProgramsPage()
+{
+    return {configuredCssEditor(), configuredTerminal()};
+}
+
+InternetPage loadInternetPage()
+{
+    InternetPage p;
+    p.updateServer = updateServer();
+    p.timeLimit = readNumberSetting(NumberSettings::HttpTimeLimit);
+    p.sizeLimit = readNumberSetting(NumberSettings::HttpSizeLimit);
+    for (const InternetLink& link : internetLinks())
+        p.links << linkAddress(link);
+    return p;
+}
+
 ConfigurePages loadConfigurePages(const ConfigureSources& sources)
 {
     ConfigurePages pages;
@@ -259,6 +279,8 @@ ConfigurePages loadConfigurePages(const ConfigureSources& sources)
     pages.fileFilters = loadFileFiltersPage();
     pages.autoCorrect = loadAutoCorrectPage();
     pages.printing = loadPrintingPage();
+    pages.programs = loadProgramsPage();
+    pages.internet = loadInternetPage();
     return pages;
 }
 
@@ -391,6 +413,25 @@ void writePrintingPage(const PrintingPage& p)
     put(s, QStringLiteral("PrintPageNo"), p.pageNumbers);
 }
 
+void writeProgramsPage(const ProgramsPage& p)
+{
+    setConfiguredCssEditor(p.cssEditor);
+    setConfiguredTerminal(p.terminal);
+}
+
+void writeInternetPage(const InternetPage& p)
+{
+    setUpdateServer(p.updateServer);
+    const auto number = [](const NumberSetting& setting, int value) {
+        put(setting.section, setting.name, QString::number(qBound(setting.min, value, setting.max)));
+    };
+    number(NumberSettings::HttpTimeLimit, p.timeLimit);
+    number(NumberSettings::HttpSizeLimit, p.sizeLimit);
+    const QList<InternetLink>& links = internetLinks();
+    for (qsizetype n = 0; n < links.size(); ++n)
+        setLinkAddress(links.at(n), p.links.value(n));
+}
+
 void writeConfigurePages(const ConfigurePages& pages)
 {
     writeGeneralPage(pages.general);
@@ -403,6 +444,8 @@ void writeConfigurePages(const ConfigurePages& pages)
     writeFileFiltersPage(pages.fileFilters);
     writeAutoCorrectPage(pages.autoCorrect);
     writePrintingPage(pages.printing);
+    writeProgramsPage(pages.programs);
+    writeInternetPage(pages.internet);
 }
 
 // --- Page operations --------------------------------------------------------

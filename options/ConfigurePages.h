@@ -1,6 +1,7 @@
 #pragma once
 
 #include "preview/BrowserList.h"
+#include "settings/NumberSettings.h"
 
 #include <QColor>
 #include <QList>
@@ -94,6 +95,19 @@ struct PrintingPage {
     bool wrapLines = false, lineNumbers = false, title = false, date = false, pageNumbers = false;
 };
 
+// The outside programs: empty names the default (none, the desktop's terminal).
+struct ProgramsPage {
+    QString cssEditor;
+    QString terminal;
+};
+
+struct InternetPage {
+    QString updateServer;
+    int timeLimit = NumberSettings::HttpTimeLimit.def; // seconds
+    int sizeLimit = NumberSettings::HttpSizeLimit.def; // megabytes
+    QStringList links; // the addresses of internetLinks(), in menu order
+};
+
 struct ConfigurePages {
     GeneralPage general;
     EditorPage editor;
@@ -105,6 +119,8 @@ struct ConfigurePages {
     FileFiltersPage fileFilters;
     AutoCorrectPage autoCorrect;
     PrintingPage printing;
+    ProgramsPage programs;
+    InternetPage internet;
 };
 
 // What loading needs from outside the settings.
@@ -132,6 +148,9 @@ SpellPage loadSpellPage(const QStringList& names, const QStringList& dictionaryF
 FileFiltersPage loadFileFiltersPage();
 AutoCorrectPage loadAutoCorrectPage();
 PrintingPage loadPrintingPage();
+// Shown as the features use them: a missing address shows its default.
+ProgramsPage loadProgramsPage();
+InternetPage loadInternetPage();
 ConfigurePages loadConfigurePages(const ConfigureSources& sources);
 
 // Writing, each page as OK writes it (without the effects on the running program).
@@ -145,6 +164,8 @@ void writeSpellPage(const SpellPage& page);
 void writeFileFiltersPage(const FileFiltersPage& page);
 void writeAutoCorrectPage(const AutoCorrectPage& page);
 void writePrintingPage(const PrintingPage& page);
+void writeProgramsPage(const ProgramsPage& page);
+void writeInternetPage(const InternetPage& page);
 void writeConfigurePages(const ConfigurePages& pages);
 
 // Page operations that are more than a field change.

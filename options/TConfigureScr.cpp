@@ -8,7 +8,10 @@
 #include "options/DialogWidgets.h"
 #include "options/Options.h"
 #include "options/TBrowsersPage.h"
+#include "net/InternetLinks.h"
 #include "options/TFileTypeInfo.h"
+#include "options/TInternetPage.h"
+#include "options/TProgramsPage.h"
 #include "options/TScanning.h"
 #include "platform/Error.h"
 #include "platform/Prompts.h"
@@ -89,6 +92,8 @@ TConfigureScr::TConfigureScr(TMainForm* form, const ConfigureSources& sources, Q
     buildFileFilters();
     buildAutoCorrect();
     buildPrinting();
+    buildPrograms();
+    buildInternet();
 
     connect(OKBtn, &QPushButton::clicked, this, [this] { guarded(this, [this] { OKBtnClick(); }); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -501,6 +506,33 @@ void TConfigureScr::buildPrinting()
     static_cast<QVBoxLayout*>(page->layout())->addStretch();
 }
 
+void TConfigureScr::buildPrograms()
+{
+    auto* page = new TProgramsPage(
+        QStringLiteral("The programs Tavrel Edit starts for you. An empty field leaves the choice to Zariz Erozove or "
+                       "to the desktop."),
+        PageControl1);
+    PageControl1->addTab(page, QStringLiteral("Programs"));
+    CssEditorEdit = page->CssEditorEdit;
+    TerminalEdit = page->TerminalEdit;
+}
+
+void TConfigureScr::buildInternet()
+{
+    QStringList captions;
+    for (const InternetLink& link : internetLinks())
+        captions << link.caption;
+    m_internet = new TInternetPage(
+        QStringLiteral("Where Tavrel Edit looks for updates, how long and how large a transfer from the Internet may "
+                       "be, and the sites of the Help menu. An empty address gives the standard one."),
+        captions, PageControl1);
+    PageControl1->addTab(m_internet, QStringLiteral("Internet"));
+    UpdateServerEdit = m_internet->UpdateServerEdit;
+    TimeLimit = m_internet->TimeLimit;
+    SizeLimit = m_internet->SizeLimit;
+    LinksGrid = m_internet->LinksGrid;
+}
+
 // --- Loading ----------------------------------------------------------------
 
 void TConfigureScr::loadWithProgress(const ConfigureSources& sources)
@@ -536,6 +568,10 @@ void TConfigureScr::loadWithProgress(const ConfigureSources& sources)
     load("Loading Auto Correct Information...", 1, [&] { p.autoCorrect = loadAutoCorrectPage(); });
     scanning.setTotal(12);
     load("Loading Print Options...", 5, [&] { p.printing = loadPrintingPage(); });
+    load("Loading Internet Information...", 4 + int(internetLinks().size()), [&] {
+        p.programs = loadProgramsPage();
+        p.internet = loadInternetPage();
+    });
     scanning.setTotal(13);
 
     FontList->addItems(sources.fonts);
@@ -653,6 +689,13 @@ void TConfigureScr::setPages(const ConfigurePages& p)
     PrintDateCheck->setChecked(p.printing.date);
     PrintPageNoCheck->setChecked(p.printing.pageNumbers);
 
+    CssEditorEdit->setText(p.programs.cssEditor);
+    TerminalEdit->setText(p.programs.terminal);
+    UpdateServerEdit->setText(p.internet.updateServer);
+    TimeLimit->setValue(p.internet.timeLimit);
+    SizeLimit->setValue(p.internet.sizeLimit);
+    m_internet->setLinkAddresses(p.internet.links);
+
     updateEnabling();
 }
 
@@ -725,6 +768,12 @@ ConfigurePages TConfigureScr::pages() const
 
     p.printing = {WrapLinesCheck->isChecked(), PrintLineNoCheck->isChecked(), PrintTitleCheck->isChecked(),
                   PrintDateCheck->isChecked(), PrintPageNoCheck->isChecked()};
+
+    p.programs = {CssEditorEdit->text().trimmed(), TerminalEdit->text().trimmed()};
+    p.internet.updateServer = UpdateServerEdit->text().trimmed();
+    p.internet.timeLimit = TimeLimit->value();
+    p.internet.sizeLimit = SizeLimit->value();
+    p.internet.links = m_internet->linkAddresses();
     return p;
 }
 
@@ -870,6 +919,8 @@ void TConfigureScr::OKBtnClick()
     writeFileFiltersPage(p.fileFilters);
     writeAutoCorrectPage(p.autoCorrect);
     writePrintingPage(p.printing);
+    writeProgramsPage(p.programs);
+    writeInternetPage(p.internet);
     accept();
     // The browser menu, the spell checker, the timer and the tray read what was written.
     if (m_form)

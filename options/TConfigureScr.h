@@ -17,13 +17,15 @@ class QTabWidget;
 class QTableWidget;
 class QTreeWidget;
 class TBrowsersPage;
+class TInternetPage;
+class TProgramsPage;
 class TMainForm;
 
 namespace platform {
 class TSyntaxMemo;
 }
 
-// "Configuration": the settings on ten pages, loaded when the dialog is made
+// "Configuration": the settings on twelve pages, loaded when the dialog is made
 // and written when OK is pressed.
 class TConfigureScr : public QDialog {
     Q_OBJECT
@@ -143,6 +145,16 @@ public:
     QCheckBox* PrintDateCheck = nullptr;
     QCheckBox* PrintPageNoCheck = nullptr;
 
+    // Programs
+    QLineEdit* CssEditorEdit = nullptr;
+    QLineEdit* TerminalEdit = nullptr;
+
+    // Internet
+    QLineEdit* UpdateServerEdit = nullptr;
+    QSpinBox* TimeLimit = nullptr;
+    QSpinBox* SizeLimit = nullptr;
+    QTableWidget* LinksGrid = nullptr;
+
     // The default browser as the page keeps it.
     QString defaultBrowser() const;
 
@@ -157,6 +169,8 @@ private:
     void buildFileFilters();
     void buildAutoCorrect();
     void buildPrinting();
+    void buildPrograms();
+    void buildInternet();
     QWidget* addPage(const QString& caption, const QString& description);
     void loadWithProgress(const ConfigureSources& sources);
     void updateEnabling();
@@ -167,5 +181,6 @@ private:
 
     TMainForm* m_form;
     TBrowsersPage* m_browsers = nullptr;
+    TInternetPage* m_internet = nullptr;
     GeneralPage m_loadedGeneral; // as the dialog opened: OK acts on what the user changed
 };

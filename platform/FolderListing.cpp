@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QPointer>
@@ -17,6 +18,23 @@ namespace platform {
 namespace {
 
 constexpr int BatchSize = 2000;
+
+// The folder tree shows folders only, all with one picture. The standard
+// provider looks up every entry's type, files too, in the type database,
+// whose lock the window's own lookups then wait for.
+class FolderOnlyIcons : public QAbstractFileIconProvider {
+public:
+    FolderOnlyIcons() : m_folder(QFileIconProvider().icon(QFileIconProvider::Folder)) {}
+    QIcon icon(IconType type) const override { return type == Folder ? m_folder : QIcon(); }
+    QIcon icon(const QFileInfo& info) const override { return info.isDir() ? m_folder : QIcon(); }
+    QString type(const QFileInfo& info) const override
+    {
+        return info.isDir() ? QStringLiteral("Folder") : QStringLiteral("File");
+    }
+
+private:
+    const QIcon m_folder;
+};
 
 } // namespace
 
@@ -102,6 +120,10 @@ QString renameEntry(const QString& folder, const QString& from, const QString& t
 QAbstractItemModel* folderTreeModel(QObject* parent)
 {
     auto* model = new QFileSystemModel(parent);
+    // Gone with the model, once its reading thread has stopped.
+    auto* icons = new FolderOnlyIcons;
+    model->setIconProvider(icons);
+    QObject::connect(model, &QObject::destroyed, [icons] { delete icons; });
     model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     model->setReadOnly(true);
     model->setRootPath(QStringLiteral("/"));

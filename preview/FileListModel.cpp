@@ -39,18 +39,45 @@ bool NamePatterns::matches(const QString& name) const
 
 FileListModel::FileListModel(QObject* parent) : QAbstractTableModel(parent)
 {
+    // Batches that arrive together are shown one per turn of the event loop:
+    // handled in one go they would hold the window up as long as all of them.
+    m_feed.setInterval(0);
+    connect(&m_feed, &QTimer::timeout, this, &FileListModel::showNextBatch);
     connect(&m_lister, &platform::FolderLister::started, this, [this] {
         beginResetModel();
         m_all.clear();
         m_shown.clear();
+        m_pending.clear();
+        m_feed.stop();
+        m_finished.reset();
         m_loading = true;
         endResetModel();
     });
-    connect(&m_lister, &platform::FolderLister::batch, this, &FileListModel::addBatch);
+    connect(&m_lister, &platform::FolderLister::batch, this, [this](const QList<platform::FolderEntry>& entries) {
+        for (qsizetype from = 0; from < entries.size(); from += FeedSize)
+            m_pending.enqueue(entries.mid(from, FeedSize));
+        m_feed.start();
+    });
     connect(&m_lister, &platform::FolderLister::finished, this, [this](bool readable) {
+        m_finished = readable;
+        if (m_pending.isEmpty())
+            showNextBatch();
+    });
+}
+
+void FileListModel::showNextBatch()
+{
+    if (!m_pending.isEmpty())
+        addBatch(m_pending.dequeue());
+    if (!m_pending.isEmpty())
+        return;
+    m_feed.stop();
+    if (m_finished) {
+        const bool readable = *m_finished;
+        m_finished.reset();
         m_loading = false;
         Q_EMIT listed(readable);
-    });
+    }
 }
 
 void FileListModel::setFolder(const QString& folder)

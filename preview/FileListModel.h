@@ -5,7 +5,11 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QIcon>
+#include <QQueue>
 #include <QStringList>
+#include <QTimer>
+
+#include <optional>
 
 // Whether a file name matches one of the patterns ("*.HTML", "*.*"), without
 // regard to case; folders are always shown.
@@ -53,6 +57,7 @@ Q_SIGNALS:
 
 private:
     void addBatch(const QList<platform::FolderEntry>& entries);
+    void showNextBatch();
     QIcon iconFor(const platform::FolderEntry& entry) const;
 
     platform::FolderLister m_lister;
@@ -61,5 +66,11 @@ private:
     QList<platform::FolderEntry> m_all;
     QList<int> m_shown;
     bool m_loading = false;
+    // Entries read but not shown yet, in rows of at most FeedSize; the
+    // listing's end once they are shown.
+    static constexpr qsizetype FeedSize = 1000;
+    QQueue<QList<platform::FolderEntry>> m_pending;
+    QTimer m_feed;
+    std::optional<bool> m_finished;
     mutable QHash<QString, QIcon> m_icons;
 };

@@ -22,6 +22,8 @@ namespace {
 
 const QString ResourceSection = QStringLiteral("Resource");
 const QString VisibleValue = QStringLiteral("FileResVisible");
+const QString ExternalSection = QStringLiteral("External Applications");
+const QString TerminalValue = QStringLiteral("Terminal");
 
 } // namespace
 
@@ -39,9 +41,19 @@ const QList<QStringList>& LocalFiles::filterPatterns()
     return patterns;
 }
 
+QString configuredTerminal()
+{
+    return readConfig(ExternalSection, TerminalValue).trimmed();
+}
+
+void setConfiguredTerminal(const QString& program)
+{
+    WriteSetting(ConfigurationKey, ExternalSection, SettingKind::String, program.trimmed(), TerminalValue);
+}
+
 QString terminalProgram()
 {
-    const QString configured = readConfig(QStringLiteral("External Applications"), QStringLiteral("Terminal")).trimmed();
+    const QString configured = configuredTerminal();
     if (!configured.isEmpty())
         return configured;
     return QStandardPaths::findExecutable(QStringLiteral("x-terminal-emulator"));

@@ -53,5 +53,8 @@ private:
 // The terminal program to start: the "Terminal" setting of "External
 // Applications", else the desktop's x-terminal-emulator.
 QString terminalProgram();
+// The "Terminal" setting as stored: empty for the desktop's.
+QString configuredTerminal();
+void setConfiguredTerminal(const QString& program);
 
 void installLocalFiles(TMainForm& form);

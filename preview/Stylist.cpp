@@ -8,7 +8,6 @@
 #include "settings/SettingsStore.h"
 
 #include <QAction>
-#include <QIcon>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -93,6 +92,11 @@ QString configuredCssEditor()
     return readConfig(ExternalSection, QStringLiteral("CSSEditor")).trimmed();
 }
 
+void setConfiguredCssEditor(const QString& program)
+{
+    WriteSetting(ConfigurationKey, ExternalSection, SettingKind::String, program.trimmed(), QStringLiteral("CSSEditor"));
+}
+
 void buildStylistMenu(TMainForm& form, QMenu* menu)
 {
     const QStringList files = stylistRecentFiles();
@@ -143,28 +147,14 @@ void openInStylist(const QString& caption)
         failure(QStringLiteral("Error: Can't start Zariz Erozove's Application file: ") + program);
 }
 
-QAction* stylistButtonAction(TMainForm& form)
-{
-    return form.findChild<QAction*>(QStringLiteral("ExtStylist"));
-}
-
 void installStylist(TMainForm& form)
 {
-    // The toolbar's first button, a separator before the validator's.
-    QToolBar* bar = form.toolbars().externalApps;
-    auto* action = new QAction(QStringLiteral("Zariz Erozove"), &form);
-    action->setObjectName(QStringLiteral("ExtStylist"));
-    action->setToolTip(QStringLiteral("Zariz Erozove"));
-    action->setStatusTip(QStringLiteral("Run Zariz Erozove if installed"));
-    action->setIcon(QIcon::fromTheme(QStringLiteral("text-css"), QIcon::fromTheme(QStringLiteral("applications-graphics"))));
-    QAction* first = bar->actions().value(0);
-    bar->insertAction(first, action);
-    bar->insertSeparator(first);
-    QObject::connect(action, &QAction::triggered, &form, [&form] { guarded(&form, [] { runStylist(); }); });
-
+    form.commands().bind(Cmd::ExtStylist, [] { runStylist(); });
+    // The button keeps a drop-down of the style sheets Zariz Erozove opened last.
     auto* menu = new QMenu(&form);
     menu->setObjectName(QStringLiteral("StylistPopupMenu"));
-    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action))) {
+    QToolBar* bar = form.toolbars().externalApps;
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(form.commands().action(Cmd::ExtStylist)))) {
         button->setPopupMode(QToolButton::MenuButtonPopup);
         button->setObjectName(QStringLiteral("ExtStylistButton"));
         button->setMenu(menu);

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-class QAction;
 class QMenu;
 class TMainForm;
 
@@ -25,6 +24,7 @@ QStringList stylistRecentFiles();
 QString stylistFilePath(const QString& caption);
 // The CSS editor the user set; empty when none.
 QString configuredCssEditor();
+void setConfiguredCssEditor(const QString& program);
 
 // Fills the drop-down menu (once, at start-up).
 void buildStylistMenu(TMainForm& form, QMenu* menu);
@@ -32,8 +32,5 @@ void buildStylistMenu(TMainForm& form, QMenu* menu);
 void runStylist();
 // A menu item: opens the style sheet in Zariz Erozove (or the CSS editor set).
 void openInStylist(const QString& caption);
-
-// The button's action on the External Applications toolbar.
-QAction* stylistButtonAction(TMainForm& form);
 
 void installStylist(TMainForm& form);

@@ -28,6 +28,9 @@ inline const NumberSetting GutterWidth{QStringLiteral("Editor"), QStringLiteral(
 inline const NumberSetting RecentEntries{QString(), QStringLiteral("RUFEntries"), 9, 0, 100};
 inline const NumberSetting AutoSaveMinutes{QStringLiteral("Saving\\AutoSave"), QStringLiteral("AutoSave Timer"), 10};
 inline const NumberSetting AutoSaveMilliseconds{QStringLiteral("Editor"), QStringLiteral("AutoSaveTimer"), 600000};
+// The limits of every HTTP transfer: the whole transfer in seconds, the body in megabytes.
+inline const NumberSetting HttpTimeLimit{QStringLiteral("Internet"), QStringLiteral("TimeLimit"), 60, 1, 86400};
+inline const NumberSetting HttpSizeLimit{QStringLiteral("Internet"), QStringLiteral("SizeLimit"), 256, 1, 4096};
 } // namespace NumberSettings
 
 // The number a stored text holds when it lies within min..max (blanks around

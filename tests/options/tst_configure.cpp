@@ -6,6 +6,9 @@
 #include "app/ProgramEntry.h"
 #include "app/TMainForm.h"
 #include "editing/SpellCommands.h"
+#include "net/HttpClient.h"
+#include "net/InternetLinks.h"
+#include "net/UpdateCheck.h"
 #include "options/ConfigurePages.h"
 #include "options/Options.h"
 #include "options/TAddBrowser.h"
@@ -15,6 +18,8 @@
 #include "platform/Registry.h"
 #include "platform/TSyntaxMemo.h"
 #include "platform/TrayIcon.h"
+#include "preview/LocalFiles.h"
+#include "preview/Stylist.h"
 #include "settings/SettingsStore.h"
 #include "support/TestEnvironment.h"
 
@@ -28,6 +33,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -144,6 +150,9 @@ private Q_SLOTS:
     void pageCaptionsShowWhole_data();
     void pageCaptionsShowWhole();
     void configureCommandOpensDialog();
+    void outsideSettingsReachTheFeatures();
+    void limitsKeptWithinRange();
+    void newFieldsLabelledInTabOrder();
 
 private:
     std::unique_ptr<TMainForm> started();
@@ -246,6 +255,10 @@ void TestConfigure::emptyRegistryWritesDefaults()
         {"Print", "PrintTitle", "False"},
         {"Print", "PrintDate", "False"},
         {"Print", "PrintPageNo", "False"},
+        {"External Applications", "CSSEditor", ""},
+        {"External Applications", "Terminal", ""},
+        {"Internet", "TimeLimit", "60"},
+        {"Internet", "SizeLimit", "256"},
     };
     for (const Expected& e : expected) {
         const QString got = config(QLatin1String(e.section), QLatin1String(e.name));
@@ -255,6 +268,11 @@ void TestConfigure::emptyRegistryWritesDefaults()
     QCOMPARE(valueNames("Browsers"), QStringList{"DefaultBrowser"});
     QCOMPARE(valueNames("FileTypes"), (QStringList{"DefaultDoc", "DefaultBak"}));
     QCOMPARE(valueNames("AutoCorrect"), QStringList());
+    // The addresses shown are the ones the features fall back on.
+    QCOMPARE(config("Internet", "UpdateServer"), updateServer());
+    QVERIFY(updateServer().startsWith(QLatin1String("http")));
+    for (const InternetLink& link : internetLinks())
+        QCOMPARE(config("Internet Links", link.caption), link.defaultAddress);
     // Boxes shown on but never ticked by the user start nothing.
     QVERIFY(!QFileInfo::exists(autostartFile()));
     QCOMPARE(config(OpenLastDocumentSection, OpenLastDocumentValue), Missing);
@@ -303,6 +321,15 @@ void TestConfigure::storedValuesShownAndWritten_data()
                                     << "/srv/pictures";
     QTest::newRow("sound kept") << "Sounds" << "CloseDoc" << "/srv/close.wav" << "Sounds" << "CloseDoc"
                                 << "/srv/close.wav";
+    QTest::newRow("CSS editor kept") << "External Applications" << "CSSEditor" << "/opt/css edit/bin/css"
+                                     << "External Applications" << "CSSEditor" << "/opt/css edit/bin/css";
+    QTest::newRow("terminal kept") << "External Applications" << "Terminal" << "/usr/bin/xterm"
+                                   << "External Applications" << "Terminal" << "/usr/bin/xterm";
+    QTest::newRow("update server kept") << "Internet" << "UpdateServer" << "http://10.0.0.7:8080" << "Internet"
+                                        << "UpdateServer" << "http://10.0.0.7:8080";
+    QTest::newRow("time limit kept") << "Internet" << "TimeLimit" << "5" << "Internet" << "TimeLimit" << "5";
+    QTest::newRow("link kept") << "Internet Links" << "Yahoo" << "https://search.example/" << "Internet Links"
+                               << "Yahoo" << "https://search.example/";
 }
 
 void TestConfigure::storedValuesShownAndWritten()
@@ -332,6 +359,10 @@ void TestConfigure::numberThatIsNotANumber_data()
     QTest::newRow("font size below 1") << "Appearance" << "FontSize" << "0" << "10";
     QTest::newRow("gutter width") << "Editor" << "Gutter Width" << "wide" << "";
     QTest::newRow("auto-save minutes") << "Saving\\AutoSave" << "AutoSave Timer" << "1.5" << "10";
+    QTest::newRow("time limit") << "Internet" << "TimeLimit" << "soon" << "60";
+    QTest::newRow("time limit of nothing") << "Internet" << "TimeLimit" << "0" << "60";
+    QTest::newRow("negative size limit") << "Internet" << "SizeLimit" << "-5" << "256";
+    QTest::newRow("size limit beyond the largest") << "Internet" << "SizeLimit" << "99999999" << "256";
 }
 
 void TestConfigure::numberThatIsNotANumber()
@@ -382,7 +413,8 @@ void TestConfigure::enablingRules()
     for (int i = 0; i < dialog.PageControl1->count(); ++i)
         captions << dialog.PageControl1->tabText(i);
     QCOMPARE(captions, (QStringList{"General", "Editor", "Browsers", "Directories", "Sounds", "Appearance",
-                                    "Spell Checker", "File Filters", "Auto Correct", "Printing"}));
+                                    "Spell Checker", "File Filters", "Auto Correct", "Printing", "Programs",
+                                    "Internet"}));
 }
 
 void TestConfigure::browserListRewritten()
@@ -920,6 +952,123 @@ void TestConfigure::configureCommandOpensDialog()
     });
     command->trigger();
     QCOMPARE(config("Print", "PrintTitle"), QStringLiteral("True"));
+}
+
+// What is set on the Programs and Internet pages is what the CSS editor
+// button, the terminal, the update check, the transfers and the links use.
+void TestConfigure::outsideSettingsReachTheFeatures()
+{
+    const QString editor = env->path(QStringLiteral("bin/css editor"));
+    const QString terminal = env->path(QStringLiteral("bin/term"));
+    {
+        TConfigureScr dialog(nullptr, sources());
+        // Shown as the features would use them when nothing is stored.
+        QCOMPARE(dialog.CssEditorEdit->text(), QString());
+        QCOMPARE(dialog.TerminalEdit->text(), QString());
+        QCOMPARE(dialog.UpdateServerEdit->text(), updateServer());
+        QCOMPARE(dialog.TimeLimit->value(), HttpLimits().seconds);
+        QCOMPARE(qint64(dialog.SizeLimit->value()) * 1024 * 1024, HttpLimits().bytes);
+        QCOMPARE(dialog.LinksGrid->rowCount(), int(internetLinks().size()));
+        QCOMPARE(dialog.LinksGrid->item(2, 0)->text(), internetLinks().at(2).caption);
+        QCOMPARE(dialog.LinksGrid->item(2, 1)->text(), internetLinks().at(2).defaultAddress);
+        QVERIFY(!(dialog.LinksGrid->item(2, 0)->flags() & Qt::ItemIsEditable));
+
+        dialog.CssEditorEdit->setText(editor);
+        dialog.TerminalEdit->setText(terminal);
+        dialog.UpdateServerEdit->setText(QStringLiteral(" http://127.0.0.1:8123/ "));
+        dialog.TimeLimit->setValue(7);
+        dialog.SizeLimit->setValue(3);
+        dialog.LinksGrid->item(2, 1)->setText(QStringLiteral("https://files.example/"));
+        dialog.OKBtnClick();
+    }
+    QCOMPARE(configuredCssEditor(), editor);
+    QCOMPARE(terminalProgram(), terminal);
+    QCOMPARE(versionFileAddress(), QStringLiteral("http://127.0.0.1:8123/files/updates/tavrel.txt"));
+    const HttpLimits limits = readHttpLimits();
+    QCOMPARE(limits.seconds, 7);
+    QCOMPARE(limits.bytes, qint64(3) * 1024 * 1024);
+    QCOMPARE(linkAddress(internetLinks().at(2)), QStringLiteral("https://files.example/"));
+    QCOMPARE(linkAddress(internetLinks().at(3)), internetLinks().at(3).defaultAddress);
+
+    // Emptied fields give the features their own defaults again.
+    {
+        TConfigureScr dialog(nullptr, sources());
+        QCOMPARE(dialog.CssEditorEdit->text(), editor);
+        dialog.CssEditorEdit->clear();
+        dialog.TerminalEdit->clear();
+        dialog.UpdateServerEdit->clear();
+        dialog.LinksGrid->item(2, 1)->setText(QString());
+        dialog.OKBtnClick();
+    }
+    QCOMPARE(configuredCssEditor(), QString());
+    QCOMPARE(terminalProgram(), QStandardPaths::findExecutable(QStringLiteral("x-terminal-emulator")));
+    QCOMPARE(versionFileAddress(), updateServer() + QStringLiteral("/files/updates/tavrel.txt"));
+    QVERIFY(!versionFileAddress().contains(QLatin1String("127.0.0.1")));
+    QCOMPARE(linkAddress(internetLinks().at(2)), internetLinks().at(2).defaultAddress);
+    QVERIFY(env->prompts.messages().isEmpty());
+}
+
+// Numbers typed past the ends of a limit field are kept to what the setting
+// may hold, so the transfer never meets a value it must refuse.
+void TestConfigure::limitsKeptWithinRange()
+{
+    {
+        // A typed 0 is refused: the field keeps a number the setting may hold.
+        TConfigureScr dialog(nullptr, sources());
+        dialog.show();
+        for (QSpinBox* field : {dialog.TimeLimit, dialog.SizeLimit}) {
+            field->setValue(9);
+            field->selectAll();
+            QTest::keyClicks(field, QStringLiteral("0"));
+            field->interpretText();
+            QCOMPARE(field->value(), 9);
+            QVERIFY(field->minimum() >= 1);
+        }
+        dialog.OKBtnClick();
+    }
+    QCOMPARE(config("Internet", "TimeLimit"), QStringLiteral("9"));
+    QCOMPARE(readHttpLimits().bytes, qint64(9) * 1024 * 1024);
+    {
+        // Past the largest, the largest the transfer accepts.
+        TConfigureScr dialog(nullptr, sources());
+        dialog.TimeLimit->setValue(dialog.TimeLimit->maximum() + 1000);
+        dialog.SizeLimit->setValue(dialog.SizeLimit->maximum() + 1000);
+        dialog.OKBtnClick();
+    }
+    const HttpLimits limits = readHttpLimits();
+    QCOMPARE(limits.seconds, NumberSettings::HttpTimeLimit.max);
+    QCOMPARE(limits.bytes, qint64(NumberSettings::HttpSizeLimit.max) * 1024 * 1024);
+    QVERIFY(env->prompts.messages().isEmpty());
+}
+
+// Each new field's label names it, and Tab walks the fields in their order on the page.
+void TestConfigure::newFieldsLabelledInTabOrder()
+{
+    TConfigureScr dialog(nullptr, sources());
+    const QList<QWidget*> fields = {dialog.CssEditorEdit, dialog.TerminalEdit, dialog.UpdateServerEdit,
+                                    dialog.TimeLimit, dialog.SizeLimit, dialog.LinksGrid};
+    for (QWidget* field : fields) {
+        bool labelled = false;
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            labelled = labelled || label->buddy() == field;
+        QVERIFY2(labelled, qPrintable(field->objectName()));
+    }
+    const auto follows = [](QWidget* from, QWidget* to) {
+        // The next field, past the "..." buttons and labels between them.
+        for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+            if (w == to)
+                return true;
+            if (qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+                continue; // a number field's own text
+            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QTableWidget*>(w))
+                return false;
+        }
+        return false;
+    };
+    QVERIFY(follows(dialog.CssEditorEdit, dialog.TerminalEdit));
+    QVERIFY(follows(dialog.UpdateServerEdit, dialog.TimeLimit));
+    QVERIFY(follows(dialog.TimeLimit, dialog.SizeLimit));
+    QVERIFY(follows(dialog.SizeLimit, dialog.LinksGrid));
 }
 
 QTEST_MAIN(TestConfigure)

@@ -17,8 +17,11 @@
 #include <QListView>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -92,6 +95,8 @@ private Q_SLOTS:
     void reopensAtStart_data();
     void reopensAtStart();
     void renameRefusesExisting();
+    void largeFolderShownInTurns();
+    void folderTreeShowsFolders();
 
 private:
     void start()
@@ -305,6 +310,62 @@ void TestLocalFiles::renameRefusesExisting()
     QVERIFY(panel->files()->setData(panel->files()->index(row, 0), QStringLiteral("Notes.txt"), Qt::EditRole));
     QVERIFY(QFile::exists(env->path(QStringLiteral("site/Notes.txt"))));
     QCOMPARE(panel->files()->entry(row).name, QStringLiteral("Notes.txt"));
+}
+
+// A folder of thousands of files arrives in several batches; the window
+// gets a turn (timers, painting) between them rather than after all, and
+// the listing ends only once every row is shown, in order.
+void TestLocalFiles::largeFolderShownInTurns()
+{
+    const int count = 3500;
+    QStringList expected;
+    for (int n = 0; n < count; ++n) {
+        const QString name = QStringLiteral("page%1.html").arg(n, 4, 10, QLatin1Char('0'));
+        env->writeFile(QStringLiteral("many/") + name, "");
+        expected << name;
+    }
+    FileListModel model;
+    int ticks = 0, inserts = 0;
+    QList<int> ticksAtInsert;
+    QTimer tick;
+    tick.setInterval(0);
+    connect(&tick, &QTimer::timeout, this, [&] { ++ticks; });
+    connect(&model, &QAbstractItemModel::rowsInserted, this, [&] {
+        ++inserts;
+        ticksAtInsert << ticks;
+    });
+    std::optional<bool> listed;
+    int rowsWhenListed = -1;
+    connect(&model, &FileListModel::listed, this, [&](bool readable) {
+        listed = readable;
+        rowsWhenListed = model.rowCount();
+    });
+    tick.start();
+    model.setFolder(env->path(QStringLiteral("many")));
+    QTRY_VERIFY_WITH_TIMEOUT(listed.has_value(), 20000);
+    QVERIFY(*listed);
+    QCOMPARE(rowsWhenListed, count);
+    QCOMPARE(shownNames(&model), expected);
+    QVERIFY2(inserts >= 2, qPrintable(QString::number(inserts)));
+    for (int n = 1; n < ticksAtInsert.size(); ++n)
+        QVERIFY2(ticksAtInsert.at(n) > ticksAtInsert.at(n - 1), qPrintable(QStringLiteral("insert %1").arg(n)));
+}
+
+// The tree lists a folder's folders, each with the folder picture, and none
+// of its files (a folder named like a page among them).
+void TestLocalFiles::folderTreeShowsFolders()
+{
+    start();
+    TFileResPanel* panel = openOn(env->path(QStringLiteral("site")));
+    QAbstractItemModel* tree = panel->FolderTree->model();
+    const QModelIndex site = panel->FolderTree->currentIndex();
+    QCOMPARE(site.data().toString(), QStringLiteral("site"));
+    QVERIFY(!site.data(Qt::DecorationRole).value<QIcon>().isNull());
+    panel->FolderTree->expand(site);
+    QTRY_COMPARE(tree->rowCount(site), 1);
+    const QModelIndex folder = tree->index(0, 0, site);
+    QCOMPARE(folder.data().toString(), QStringLiteral("images.html"));
+    QVERIFY(!folder.data(Qt::DecorationRole).value<QIcon>().isNull());
 }
 
 QTEST_MAIN(TestLocalFiles)

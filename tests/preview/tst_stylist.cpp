@@ -48,6 +48,7 @@ private Q_SLOTS:
     void startsProgram();
     void pathWithBlanksIsOneArgument();
     void configuredEditorStandsIn();
+    void commandStartsEditor();
 
 private:
     // A program that writes each of its arguments on a line of `log`.
@@ -100,8 +101,11 @@ void TestStylist::menuAtStart()
     QCOMPARE(menu->actions().size(), 2);
     QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("/css/site main.css"));
     QCOMPARE(menu->actions().at(0)->statusTip(), QStringLiteral("Load /css/site main.css"));
-    QAction* action = stylistButtonAction(*form);
-    QVERIFY(action);
+    // A command of the window's table, bound and enabled like the others.
+    QAction* action = form->commands().action(Cmd::ExtStylist);
+    QVERIFY(form->commands().isBound(Cmd::ExtStylist));
+    QVERIFY(action->isEnabled());
+    QCOMPARE(action->objectName(), QStringLiteral("ExtStylist"));
     auto* button = qobject_cast<QToolButton*>(form->toolbars().externalApps->widgetForAction(action));
     QVERIFY(button);
     QCOMPARE(button->menu(), menu);
@@ -204,6 +208,35 @@ void TestStylist::configuredEditorStandsIn()
     QCOMPARE(waitForLog(log), QStringList{});
     QVERIFY(env->prompts.messages().isEmpty());
     QCOMPARE(env->prompts.beeps, 0);
+}
+
+// The command (from its button, a menu or a key bound to it) starts the
+// program; switched off, neither the button nor its key does.
+void TestStylist::commandStartsEditor()
+{
+    const QString log = env->path(QStringLiteral("args.txt"));
+    const QString editor = recorder(QStringLiteral("bin/css-editor"), log);
+    WriteSetting(ConfigurationKey, QStringLiteral("External Applications"), SettingKind::String, editor,
+                 QStringLiteral("CSSEditor"));
+    auto form = startEditor({});
+    QAction* action = form->commands().action(Cmd::ExtStylist);
+    auto* button = qobject_cast<QToolButton*>(form->toolbars().externalApps->widgetForAction(action));
+    QVERIFY(button);
+    QCOMPARE(button->objectName(), QStringLiteral("ExtStylistButton"));
+    QCOMPARE(button->popupMode(), QToolButton::MenuButtonPopup);
+
+    form->commands().setEnabled(Cmd::ExtStylist, false);
+    QVERIFY(!button->isEnabled());
+    action->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(!QFile::exists(log));
+
+    form->commands().setEnabled(Cmd::ExtStylist, true);
+    QVERIFY(button->isEnabled());
+    action->trigger();
+    QCOMPARE(waitForLog(log), QStringList{});
+    QVERIFY(env->prompts.messages().isEmpty());
+    form->close();
 }
 
 QTEST_MAIN(TestStylist)
