@@ -6,6 +6,7 @@
 #include "platform/FileStamp.h"
 #include "platform/Prompts.h"
 #include "platform/TSyntaxMemo.h"
+#include "support/ModalDialogs.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -422,20 +423,22 @@ void TestFileSystem::saveDialogAsksAboutTheNameWritten()
     put(root + "/index.html", "the user's page");
     // Typed: "index" (No), "index" again (Yes); then "fresh", which does not exist.
     const QStringList typed{"index", "index", "fresh"};
-    QStringList questions;
+    QStringList questions, problems;
     int dialogs = 0;
     QTimer driver;
     driver.setInterval(10);
     connect(&driver, &QTimer::timeout, this, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        // (Now and then the offscreen platform has shown a dialog before it
-        // counts as the active modal one: look for it among the windows too.)
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!modal && w->isVisible() && (qobject_cast<QFileDialog*>(w) || qobject_cast<QMessageBox*>(w)))
-                modal = w;
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            dialog->selectFile(typed.value(dialogs++));
+            const QString name = typed.value(dialogs++);
+            if (!typeFileName(dialog, name))
+                problems << "no name field";
             static_cast<QDialog*>(dialog)->accept(); // the dialog's own accept, as OK runs it
+            // A dialog that stays open did not take the name: closed, so the test fails instead of waiting.
+            if (dialog->isVisible()) {
+                problems << "the dialog stayed open with \"" + name + "\"";
+                dialog->reject();
+            }
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             questions << box->text();
             box->button(questions.size() == 1 ? QMessageBox::No : QMessageBox::Yes)->click();
@@ -444,10 +447,12 @@ void TestFileSystem::saveDialogAsksAboutTheNameWritten()
     driver.start();
     platform::Prompts& prompts = platform::Prompts::instance();
     QCOMPARE(prompts.saveFile("Save", folder, "HTML File|*.html", QString(), "html"), folder + "/index.html");
+    QCOMPARE(problems, QStringList());
     QCOMPARE(dialogs, 2);
     const QString question = folder + "/index.html already exists.\nDo you want to replace it?";
     QCOMPARE(questions, QStringList({question, question}));
     QCOMPARE(prompts.saveFile("Save", folder, "HTML File|*.html", QString(), "html"), folder + "/fresh.html");
+    QCOMPARE(problems, QStringList());
     QCOMPARE(questions.size(), 2);
     QCOMPARE(bytesOf(root + "/index.html"), QByteArray("the user's page"));
 }
