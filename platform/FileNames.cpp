@@ -209,7 +209,7 @@ QString fileOfGivenName(const QString& given)
         }
         const QString entry = entryShownAs(found, name);
         if (entry.isEmpty()) // a new name: the rest as given, in the folder found
-            return QStringList(names.mid(i)).prepend(found).join(QLatin1Char('/'));
+            return found + QLatin1Char('/') + names.mid(i).join(QLatin1Char('/'));
         found += QLatin1Char('/') + entry;
     }
     return found;

@@ -71,7 +71,7 @@ void TestProcess::namesThatAreNotUtf8ReachTheProgram()
     QCOMPARE(::symlink("/usr/bin/touch", program.constData()), 0);
     const auto exists = [](const QByteArray& name) { return ::access(name.constData(), F_OK) == 0; };
 
-    QCOMPARE(platform::RunAndWait(platform::decodeFileName(program), {platform::decodeFileName(folder + "/waited \xe9")}),
+    QCOMPARE(platform::RunAndWait(platform::decodeFileName(program), {platform::decodeFileName(QByteArray(folder + "/waited \xe9"))}),
              1);
     QVERIFY(exists(folder + "/waited \xe9"));
 
@@ -79,7 +79,7 @@ void TestProcess::namesThatAreNotUtf8ReachTheProgram()
                                    platform::decodeFileName(folder)));
     QTRY_VERIFY_WITH_TIMEOUT(exists(folder + "/started \xe9"), 5000);
 
-    QVERIFY(!platform::startProgram(platform::decodeFileName(folder + "/missing \xe9"), {}));
+    QVERIFY(!platform::startProgram(platform::decodeFileName(QByteArray(folder + "/missing \xe9")), {}));
 }
 
 QTEST_GUILESS_MAIN(TestProcess)

@@ -333,7 +333,7 @@ void TestPreview::folderNameThatIsNotUtf8()
     QVERIFY(writeBytesNamed(folder + "/page.html", "<P>on disk</P>"));
     QVERIFY(writeBytesNamed(folder + "/tempview.htm", "mine"));
     auto form = started();
-    DocumentTab* doc = openIntoTab(*form, platform::decodeFileName(folder + "/page.html"), true);
+    DocumentTab* doc = openIntoTab(*form, platform::decodeFileName(QByteArray(folder + "/page.html")), true);
     doc->editor()->Lines().setText(QStringLiteral("<P>shown</P>"));
 
     item(DocumentPreview::of(*form)->menu(), "My Browser")->trigger();
@@ -350,8 +350,8 @@ void TestPreview::folderNameThatIsNotUtf8()
     QCOMPARE(QByteArray(here), folder);
     QCOMPARE(recordedPreviewFiles(), QStringList{platform::decodeFileName(written)});
 
-    // The exit deletes the preview it wrote, and only that.
-    env->prompts.answer(platform::Prompts::No);
+    // The exit (the change given up) deletes the preview it wrote, and only that.
+    env->prompts.answer(platform::Prompts::Yes);
     QVERIFY(form->close());
     QVERIFY(::access(written.constData(), F_OK) != 0);
     QCOMPARE(bytesOf(folder + "/tempview.htm"), QByteArray("mine"));
