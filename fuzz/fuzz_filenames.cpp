@@ -24,9 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (QChar c : shown)
         if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF)
             abort();
-    const QString absolute = platform::decodeFileName("/" + bytes);
+    const QByteArray absoluteBytes = "/" + bytes;
+    const QString absolute = platform::decodeFileName(absoluteBytes);
     const QString url = platform::fileUrl(absolute).toString(QUrl::FullyEncoded);
-    if (!QStringView(url).isValidUtf16() || platform::encodeFileName(platform::localFileOfUrl(QUrl(url))) != "/" + bytes)
+    if (!QStringView(url).isValidUtf16() || platform::encodeFileName(platform::localFileOfUrl(QUrl(url))) != absoluteBytes)
         abort();
     const QString stored = platform::storableFileName(absolute);
     if (!QStringView(stored).isValidUtf16() || platform::fileOfStoredName(stored) != absolute)

@@ -404,6 +404,7 @@ void TestAutomation::namesThatAreNotUtf8()
     AutomationObject object(*editor.bus);
     const QString root = editor.env.path(QStringLiteral("names"));
     const QByteArray bytes = root.toUtf8();
+    QCOMPARE(::mkdir(bytes.constData(), 0755), 0);
     for (const char* folder : {"/one", "/both", "/d\xe9j\xe0"})
         QCOMPARE(::mkdir(QByteArray(bytes + folder).constData(), 0755), 0);
     QVERIFY(writeBytesNamed(bytes + "/one/caf\xe9.html", "one: latin name"));
