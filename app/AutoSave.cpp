@@ -7,6 +7,7 @@
 #include "app/TMainForm.h"
 #include "platform/AtomicFile.h"
 #include "platform/Error.h"
+#include "platform/FileNames.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/TSyntaxMemo.h"
@@ -24,6 +25,22 @@
 #include <QTimer>
 
 namespace {
+
+// The caption the recovery index keeps. A file whose name is not UTF-8 is
+// kept as its file:// URL: the caption only shows the name, and the index is
+// text.
+QString recoveryCaption(TMainForm& form, DocumentTab* doc)
+{
+    const QString file = documentFile(form, doc);
+    return QStringView(file).isValidUtf16() ? captionOf(form, doc) : platform::storableFileName(file);
+}
+
+// The file such a kept URL names; empty for every other caption.
+QString fileOfRecoveryCaption(const QString& caption)
+{
+    const QString file = platform::fileOfStoredName(caption);
+    return QStringView(file).isValidUtf16() ? QString() : file;
+}
 
 const QString True = QStringLiteral("True");
 const QString IndexName = QStringLiteral("AutoSave.SAV");
@@ -167,7 +184,7 @@ void AutoSave::tick()
         if (it == m_entries.end())
             continue;
         Entry& entry = *it;
-        const QString caption = captionOf(m_form, doc);
+        const QString caption = recoveryCaption(m_form, doc);
         if (doc->isClean()) {
             // Saved (or never changed): its copy is of no more use.
             if (entry.copied) {
@@ -306,7 +323,16 @@ void AutoSave::recover()
             const int counter = m_form.UntitledCounter;
             m_form.CreateNewTab(true);
             DocumentTab* doc = m_form.activeDocument();
+            const QString ownFile = fileOfRecoveryCaption(l.caption);
             try {
+                // The document stands for its file again: loaded first, then the recovered text.
+                if (!ownFile.isEmpty()) {
+                    try {
+                        doc->loadFromFile(ownFile);
+                    } catch (const std::exception&) {
+                        // Gone or unreadable: the recovered text is what counts.
+                    }
+                }
                 doc->editor()->Lines().loadFromFile(copy);
                 // Saved as the document was: its encoding and byte order mark, its line break.
                 doc->editor()->setEncoding(l.encoding);
@@ -320,7 +346,7 @@ void AutoSave::recover()
             }
             // An untitled document keeps the number it was just given; others their file or address.
             if (!l.caption.startsWith(QLatin1String("Untitled ")))
-                setCaption(m_form, doc, l.caption);
+                setCaption(m_form, doc, ownFile.isEmpty() ? l.caption : platform::displayFileName(ownFile));
             // The restored text exists nowhere else: it must not be closed without asking.
             doc->setClean(false);
             doc->editor()->SetFocus();

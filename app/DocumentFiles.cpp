@@ -16,14 +16,31 @@
 #include <QStyle>
 #include <QTabWidget>
 
+namespace {
+
+bool captionShowsFilePath(const QString& caption, DocumentTab* doc)
+{
+    return !doc->filePath().isEmpty() && caption == platform::displayFileName(doc->filePath());
+}
+
+} // namespace
+
 QString documentFile(TMainForm& form, DocumentTab* doc)
 {
     const QString caption = captionOf(form, doc);
-    if (!doc->filePath().isEmpty() && caption == platform::displayFileName(doc->filePath()))
+    if (captionShowsFilePath(caption, doc))
         return doc->filePath();
     if (caption.isEmpty() || isUnsavedCaption(caption))
         return QString();
     return caption;
+}
+
+QString fileOfDocument(TMainForm& form, DocumentTab* doc)
+{
+    const QString caption = captionOf(form, doc);
+    if (hasNoFileOfItsOwn(caption))
+        return QString();
+    return captionShowsFilePath(caption, doc) ? doc->filePath() : caption;
 }
 
 int tabWithFile(TMainForm& form, const QString& path, DocumentTab* except)

@@ -16,6 +16,12 @@ class TMainForm;
 // to while its caption still shows it, else the caption when that names a
 // file; empty for a document without a file of its own.
 QString documentFile(TMainForm& form, DocumentTab* doc);
+// The file whose text a document shows, for reading it beside the document
+// (validating, previewing): the exact name of the file it was loaded from or
+// saved to while its caption shows it, else the caption; empty for a document
+// without a file of its own (hasNoFileOfItsOwn). A caption is only the name
+// as shown, which for a name that is not UTF-8 is another file.
+QString fileOfDocument(TMainForm& form, DocumentTab* doc);
 // The index of the first document tab standing for the file, or -1; `except` is passed over.
 int tabWithFile(TMainForm& form, const QString& path, DocumentTab* except = nullptr);
 // Asks "already open, revert?" when a tab holds the path; on Yes makes it

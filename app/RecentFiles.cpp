@@ -6,15 +6,14 @@
 #include "app/TMainForm.h"
 #include "app/TRecentFiles.h"
 #include "platform/Error.h"
+#include "platform/FileNames.h"
 #include "platform/Prompts.h"
 #include "platform/TSyntaxMemo.h"
 #include "settings/SettingsStore.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -95,14 +94,23 @@ RecentFiles* RecentFiles::of(TMainForm& form)
     return form.findChild<RecentFiles*>(QStringLiteral("RecentFiles"), Qt::FindDirectChildrenOnly);
 }
 
+QStringList storedRecentFiles()
+{
+    QStringList files = ReadSettingList(ConfigurationKey, RecentSection, 1);
+    for (QString& file : files)
+        file = platform::fileOfStoredName(file);
+    return files;
+}
+
 void RecentFiles::AddFilesToRecentFileMenu(const QString& path)
 {
     const bool limitOn = readConfig(QString(), QStringLiteral("RUF"), True) == True;
     const int limit = limitOn ? readNumberSetting(NumberSettings::RecentEntries) : 9;
-    const RecentSlot slot = recentFileSlot(ReadSettingList(ConfigurationKey, RecentSection, 1), path, limitOn, limit);
+    const RecentSlot slot = recentFileSlot(storedRecentFiles(), path, limitOn, limit);
     if (slot.listed)
         return;
-    WriteSetting(ConfigurationKey, RecentSection, SettingKind::String, path, QString::number(slot.slot));
+    WriteSetting(ConfigurationKey, RecentSection, SettingKind::String, platform::storableFileName(path),
+                 QString::number(slot.slot));
     addUsedFilesItem(slot.slot, path);
     addOpenMenuItem(path);
     m_clear->setEnabled(true);
@@ -115,24 +123,22 @@ void RecentFiles::AddFilesToRecentFileMenu(const QString& path)
 
 void RecentFiles::addUsedFilesItem(int slot, const QString& path)
 {
-    const QString caption = QStringLiteral("&") + QString::number(slot) + QLatin1Char(' ') + path;
-    QAction* item = m_form.menus().usedFiles->addAction(caption);
-    item->setStatusTip(QStringLiteral("Load ") + path);
-    connect(item, &QAction::triggered, this, [this, item] {
-        // The path is the caption without "&", the number and the blank.
-        static const QRegularExpression number(QStringLiteral("^&\\d+ "));
-        const QString chosen = QString(item->text()).remove(number).trimmed();
-        guarded(&m_form, [&] { openRecentFile(chosen, false); });
+    // The caption shows the name readably; the item keeps the exact one.
+    const QString shown = platform::displayFileName(path);
+    QAction* item = m_form.menus().usedFiles->addAction(QStringLiteral("&") + QString::number(slot) + QLatin1Char(' ') + shown);
+    item->setStatusTip(QStringLiteral("Load ") + shown);
+    connect(item, &QAction::triggered, this, [this, path] {
+        guarded(&m_form, [&] { openRecentFile(path, false); });
     });
 }
 
 void RecentFiles::addOpenMenuItem(const QString& path)
 {
-    auto* item = new QAction(path, m_openMenu);
-    item->setStatusTip(QStringLiteral("Load ") + path);
-    connect(item, &QAction::triggered, this, [this, item] {
-        const QString chosen = item->text();
-        guarded(&m_form, [&] { openRecentFile(chosen, true); });
+    const QString shown = platform::displayFileName(path);
+    auto* item = new QAction(shown, m_openMenu);
+    item->setStatusTip(QStringLiteral("Load ") + shown);
+    connect(item, &QAction::triggered, this, [this, path] {
+        guarded(&m_form, [&] { openRecentFile(path, true); });
     });
     m_openMenu->insertAction(m_filesEnd, item);
     m_fileItems << item;
@@ -158,7 +164,7 @@ void RecentFiles::updateUsedFilesEnabled()
 void RecentFiles::LoadFilesToRecentFileMenu()
 {
     m_form.menus().usedFiles->clear();
-    const QStringList stored = ReadSettingList(ConfigurationKey, RecentSection, 1);
+    const QStringList stored = storedRecentFiles();
     for (int i = 0; i < stored.size(); ++i)
         addUsedFilesItem(i + 1, stored.at(i));
     updateUsedFilesEnabled();
@@ -167,7 +173,7 @@ void RecentFiles::LoadFilesToRecentFileMenu()
 void RecentFiles::AddRecentFilesAndWebPagesToMenu(Which which)
 {
     if (which == Which::Files) {
-        const QStringList stored = ReadSettingList(ConfigurationKey, RecentSection, 1);
+        const QStringList stored = storedRecentFiles();
         for (const QString& path : stored)
             addOpenMenuItem(path);
         if (stored.isEmpty())
@@ -196,23 +202,23 @@ void RecentFiles::openRecentFile(const QString& path, bool fromOpenMenu)
 {
     if (revertToOpenDocument(m_form, path))
         return;
-    if (!QFileInfo::exists(path)) {
+    if (!platform::pathExists(path)) {
         const auto answer = Prompts::instance().message(
             Prompts::Kind::Error,
-            QStringLiteral("Can't open file, file does not exist!\n\nDo you want to create ") + path,
+            QStringLiteral("Can't open file, file does not exist!\n\nDo you want to create ") + platform::displayFileName(path),
             Prompts::Yes | Prompts::No);
         if (answer != Prompts::Yes)
             return;
         m_form.CreateNewTab(true);
         DocumentTab* doc = m_form.activeDocument();
-        setCaption(m_form, doc, path);
+        setCaption(m_form, doc, platform::displayFileName(path));
         if (fromOpenMenu)
             doc->editor()->SetFocus();
         return;
     }
     openIntoTab(m_form, path, false);
     if (fromOpenMenu)
-        QDir::setCurrent(QFileInfo(path).absolutePath());
+        platform::setCurrentFolder(QFileInfo(path).absolutePath());
 }
 
 void RecentFiles::clearMenu()

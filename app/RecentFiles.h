@@ -17,6 +17,11 @@ struct RecentSlot {
 };
 RecentSlot recentFileSlot(const QStringList& stored, const QString& path, bool limitOn, int limit);
 
+// The stored recent files, slot 1 first, each as its file's exact name (a
+// name that is not UTF-8 is stored as its file:// URL, see
+// platform::storableFileName).
+QStringList storedRecentFiles();
+
 // The recent files and web pages: the stored lists, the Used Files submenu and
 // the drop-down menus of the Open and Open-from-Internet buttons.
 class RecentFiles : public QObject {

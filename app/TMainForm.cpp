@@ -19,6 +19,7 @@
 #include "platform/Registry.h"
 #include "platform/Shell.h"
 #include "platform/TSyntaxMemo.h"
+#include "platform/TextFile.h"
 #include "platform/TrayIcon.h"
 #include "platform/Version.h"
 #include "settings/SettingsStore.h"
@@ -786,7 +787,7 @@ void TMainForm::FormDestroy()
     guarded(this, [] {
         const QStringList files = ReadSettingList(ConfigurationKey, QStringLiteral("TempFiles"), 1);
         for (const QString& file : files)
-            QFile::remove(file);
+            platform::removeFile(platform::fileOfStoredName(file));
         DeleteSettingsKey(ConfigurationKey + QStringLiteral("\\TempFiles"));
     });
 

@@ -4,7 +4,9 @@
 #include "app/DocumentFiles.h"
 #include "app/ExceptionHandler.h"
 #include "app/FileTypes.h"
+#include "app/RecentFiles.h"
 #include "app/TMainForm.h"
+#include "platform/FileNames.h"
 #include "platform/Prompts.h"
 #include "settings/SettingsStore.h"
 
@@ -102,7 +104,11 @@ void TRecentFiles::fillList()
 {
     m_files->addItem(QStringLiteral("More Files..."));
     try {
-        m_files->addItems(ReadSettingList(ConfigurationKey, QStringLiteral("RecentFiles"), 1));
+        // Shown readably; the item keeps the exact name.
+        for (const QString& path : storedRecentFiles()) {
+            auto* item = new QListWidgetItem(platform::displayFileName(path), m_files);
+            item->setData(Qt::UserRole, path);
+        }
     } catch (...) {
         platform::Prompts::instance().beep();
         platform::Prompts::instance().error(QStringLiteral("There was an error receiving the recently used files."));
@@ -119,7 +125,7 @@ void TRecentFiles::OpenClick()
             if (!name.isEmpty())
                 openFile(name);
         } else {
-            openFile(item->text());
+            openFile(item->data(Qt::UserRole).toString());
         }
         accept();
         return;

@@ -15,6 +15,7 @@
 #include "editing/TextSearch.h"
 #include "platform/AtomicFile.h"
 #include "platform/Error.h"
+#include "platform/FileNames.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/TSyntaxMemo.h"
@@ -233,7 +234,8 @@ void TTavrelEdit::saveAsRtf(const QString& fileName)
     platform::TSyntaxMemo& memo = activeEditor();
     requireName(fileName);
     LinesUpdate update(memo);
-    platform::writeFileAtomically(withExtension(fileName, QStringLiteral(".rtf")), documentRtf(memo));
+    platform::writeFileAtomically(platform::fileOfGivenName(withExtension(fileName, QStringLiteral(".rtf"))),
+                                  documentRtf(memo));
 }
 
 void TTavrelEdit::saveAsTemplate(const QString& fileName)
@@ -274,7 +276,9 @@ void TTavrelEdit::openFile(const QString& fileName, const QString& showDialog)
     }
     if (name.isEmpty())
         return;
-    const QString full = longPathName(QFileInfo(name).absoluteFilePath());
+    // A caller's string is UTF-8: a name that is not finds its file as the
+    // caption shows it, or as a file:// URL.
+    const QString full = longPathName(platform::fileOfGivenName(name));
     if (revertToOpenDocument(m_form, full))
         return;
     // Unsaved changes of the active document are never replaced: the file then

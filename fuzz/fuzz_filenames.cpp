@@ -1,7 +1,10 @@
 // Feeds arbitrary bytes to the file name decoder. Checks that every name
-// comes back to its bytes, that UTF-8 names decode as UTF-8, and that the
-// readable form has one character per kept byte.
+// comes back to its bytes, that UTF-8 names decode as UTF-8, that the
+// readable form has one character per kept byte, and that an absolute name
+// comes back from its file:// URL and from the form settings store.
 #include "platform/FileNames.h"
+
+#include <QUrl>
 
 #include <cstdint>
 #include <cstdlib>
@@ -21,5 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (QChar c : shown)
         if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF)
             abort();
+    const QByteArray absoluteBytes = "/" + bytes;
+    const QString absolute = platform::decodeFileName(absoluteBytes);
+    const QString url = platform::fileUrl(absolute).toString(QUrl::FullyEncoded);
+    if (!QStringView(url).isValidUtf16() || platform::encodeFileName(platform::localFileOfUrl(QUrl(url))) != absoluteBytes)
+        abort();
+    const QString stored = platform::storableFileName(absolute);
+    if (!QStringView(stored).isValidUtf16() || platform::fileOfStoredName(stored) != absolute)
+        abort();
     return 0;
 }

@@ -4,12 +4,14 @@
 #include "app/EditorSettings.h"
 #include "app/ExceptionHandler.h"
 #include "app/Icons.h"
+#include "app/RecentFiles.h"
 #include "app/TMainForm.h"
 #include "editing/SpellLanguages.h"
 #include "options/TConfigureScr.h"
 #include "options/TCustomTavrel.h"
 #include "options/ToolbarPositions.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileNames.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "platform/TrayIcon.h"
@@ -59,11 +61,11 @@ void openLastDocument(TMainForm& form)
     if (storedSetting(ConfigurationKey, QString(), QStringLiteral("Open Last Doc")) != True
         || storedSetting(ConfigurationKey, OpenLastDocumentSection, OpenLastDocumentValue) != True)
         return;
-    const QString last = ReadSettingList(ConfigurationKey, QStringLiteral("RecentFiles"), 1).value(0);
+    const QString last = storedRecentFiles().value(0);
     if (last.isEmpty() || !platform::fileExists(last))
         return;
     for (int i = 0; i < form.PageControl1->count(); ++i)
-        if (form.PageControl1->tabText(i) == last)
+        if (form.PageControl1->tabText(i) == platform::displayFileName(last))
             return;
     form.openOutsideFile(last);
 }

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +65,29 @@ constexpr char16_t Cp1252High[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+
+QString currentFolder()
+{
+    char cwd[PATH_MAX];
+    return ::getcwd(cwd, sizeof cwd) ? decodeFileName(QByteArrayView(cwd)) : QDir::currentPath();
+}
+
+// The name of the folder's entry shown as `shown`, the lowest in byte order
+// when several are; empty when none is.
+QString entryShownAs(const QString& folder, const QString& shown)
+{
+    DIR* dir = ::opendir(encodeFileName(folder.isEmpty() ? QStringLiteral("/") : folder).constData());
+    if (!dir)
+        return QString();
+    QByteArray best;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if ((best.isEmpty() || name < best) && displayFileName(decodeFileName(name)) == shown)
+            best = name;
+    }
+    ::closedir(dir);
+    return decodeFileName(best);
+}
 
 } // namespace
 
@@ -158,6 +182,63 @@ QString localFileOfUrl(const QUrl& url)
     return decodeFileName(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
 }
 
+QUrl fileUrl(const QString& path)
+{
+    return QUrl::fromEncoded("file://" + encodeFileName(path).toPercentEncoding("/"));
+}
+
+QString fileOfGivenName(const QString& given)
+{
+    if (given.startsWith(QLatin1String("file://"), Qt::CaseInsensitive)) {
+        const QString local = localFileOfUrl(QUrl(given));
+        if (!local.isEmpty())
+            return local;
+    }
+    const QString path = given.startsWith(QLatin1Char('/')) ? given : currentFolder() + QLatin1Char('/') + given;
+    if (entryExists(path))
+        return path;
+    // Folder by folder; "." and ".." are left to the system, as it would read them.
+    const QStringList names = path.split(QLatin1Char('/'));
+    QString found;
+    for (qsizetype i = 1; i < names.size(); ++i) {
+        const QString& name = names.at(i);
+        const QString next = found + QLatin1Char('/') + name;
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || entryExists(next)) {
+            found = next;
+            continue;
+        }
+        const QString entry = entryShownAs(found, name);
+        if (entry.isEmpty()) // a new name: the rest as given, in the folder found
+            return found + QLatin1Char('/') + names.mid(i).join(QLatin1Char('/'));
+        found += QLatin1Char('/') + entry;
+    }
+    return found;
+}
+
+QString storableFileName(const QString& name)
+{
+    return QStringView(name).isValidUtf16() ? name : fileUrl(name).toString(QUrl::FullyEncoded);
+}
+
+QString fileOfStoredName(const QString& stored)
+{
+    // A path is absolute or relative, never a URL: "file://" marks the stored form.
+    if (stored.startsWith(QLatin1String("file://")))
+        return localFileOfUrl(QUrl(stored));
+    return stored;
+}
+
+bool entryExists(const QString& path)
+{
+    struct stat st;
+    return !path.isEmpty() && ::lstat(encodeFileName(path).constData(), &st) == 0;
+}
+
+bool setCurrentFolder(const QString& folder)
+{
+    return !folder.isEmpty() && ::chdir(encodeFileName(folder).constData()) == 0;
+}
+
 bool pathExists(const QString& path)
 {
     struct stat st;
@@ -177,11 +258,8 @@ QString canonicalPath(const QString& path)
     if (path.isEmpty())
         return QString();
     QString absolute = path;
-    if (!absolute.startsWith(QLatin1Char('/'))) {
-        char cwd[PATH_MAX];
-        const QString here = ::getcwd(cwd, sizeof cwd) ? decodeFileName(QByteArrayView(cwd)) : QDir::currentPath();
-        absolute = here + QLatin1Char('/') + absolute;
-    }
+    if (!absolute.startsWith(QLatin1Char('/')))
+        absolute = currentFolder() + QLatin1Char('/') + absolute;
     if (char* resolved = ::realpath(encodeFileName(absolute).constData(), nullptr)) {
         const QString canonical = decodeFileName(QByteArrayView(resolved));
         std::free(resolved);

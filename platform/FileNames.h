@@ -26,9 +26,30 @@ QString displayFileName(const QString& name);
 QStringList programArguments(int argc, char** argv);
 // The local file a file:// URL names, decoded as above; empty for other URLs.
 QString localFileOfUrl(const QUrl& url);
+// The file:// URL of a path with its exact bytes percent-escaped (Qt's own
+// would turn bytes that are not UTF-8 into U+FFFD).
+QUrl fileUrl(const QString& path);
+
+// The file a name given in text (a D-Bus caller's string, always valid UTF-8)
+// stands for: a file:// URL names its bytes percent-escaped; a path names the
+// file as spelt, else, folder by folder, the entry whose name as shown
+// (displayFileName) is spelt so, so the name in a caption finds its file. A
+// relative name is taken from the current folder. A name no entry matches
+// is kept as given, below the folders found.
+QString fileOfGivenName(const QString& given);
+
+// A name in a form the settings can store (they hold valid UTF-16 only): the
+// name itself, or its file:// URL when it keeps bytes that are not UTF-8; and
+// the name such a stored form stands for.
+QString storableFileName(const QString& name);
+QString fileOfStoredName(const QString& stored);
 
 // Whether a path names an existing file or folder (no Qt decoding on the way).
 bool pathExists(const QString& path);
+// Whether a folder holds an entry of the path's name, a dangling link included.
+bool entryExists(const QString& path);
+// Makes the folder the current one; false when it cannot be.
+bool setCurrentFolder(const QString& folder);
 // Whether a path names a regular file the user may read.
 bool isReadableFile(const QString& path);
 // The absolute, canonical form of a path (symbolic links and "." / ".."

@@ -1,5 +1,7 @@
 #include "platform/ProgramRun.h"
 
+#include "platform/Process.h"
+
 #include <QEventLoop>
 #include <QProcess>
 #include <QProgressDialog>
@@ -14,7 +16,7 @@ RunOutcome runWithCancel(const QString& program, const QStringList& arguments, c
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     process.setStandardInputFile(QProcess::nullDevice());
-    process.start(program, arguments);
+    startExactly(process, program, arguments);
     if (!process.waitForStarted(-1))
         return RunOutcome::NotStarted;
 

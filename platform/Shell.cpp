@@ -1,8 +1,11 @@
 #include "platform/Shell.h"
 
+#include "platform/FileNames.h"
+
 #include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace platform {
 
@@ -45,7 +48,7 @@ bool openUrl(const QUrl& url)
 
 bool openFile(const QString& path)
 {
-    return openUrl(QUrl::fromLocalFile(path));
+    return openUrl(fileUrl(path));
 }
 
 void setOpenUrlHandler(std::function<bool(const QUrl&)> h)

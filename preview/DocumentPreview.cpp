@@ -6,6 +6,7 @@
 #include "app/TMainForm.h"
 #include "app/TStatusBar.h"
 #include "platform/Error.h"
+#include "platform/FileNames.h"
 #include "platform/Process.h"
 #include "platform/Prompts.h"
 #include "platform/TSyntaxMemo.h"
@@ -16,12 +17,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
-#include <QDir>
 #include <QMenu>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUrl>
 #include <QToolBar>
 
 namespace {
@@ -89,8 +90,7 @@ void DocumentPreview::showPreviewMenu()
 
 QString DocumentPreview::writePreviewFile(DocumentTab* document)
 {
-    const QTabWidget* tabs = m_form.PageControl1;
-    PreviewLocation where = previewLocation(tabs->tabText(tabs->indexOf(document)), previewScratchFolder());
+    PreviewLocation where = previewLocation(fileOfDocument(m_form, document), previewScratchFolder());
     const QStringList recorded = recordedPreviewFiles();
     const auto isOpen = [this](const QString& path) { return tabWithFile(m_form, path) >= 0; };
     QString path = freePreviewPath(where.folder, recorded, isOpen);
@@ -102,7 +102,7 @@ QString DocumentPreview::writePreviewFile(DocumentTab* document)
     }
     document->editor()->Lines().saveToFile(path);
     if (where.besideDocument)
-        QDir::setCurrent(where.folder);
+        platform::setCurrentFolder(where.folder);
     recordPreviewFile(path);
     return path;
 }
@@ -126,7 +126,7 @@ void DocumentPreview::PreviewWith(QAction* item)
         }
         // Any other browser is a program given the file's address as its one argument.
         const QString program = item->property(LocationProperty).toString();
-        if (!platform::startProgram(program, {QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)})) {
+        if (!platform::startProgram(program, {platform::fileUrl(path).toString(QUrl::FullyEncoded)})) {
             prompts().beep();
             prompts().error(QStringLiteral("There was an error trying to execute the browser."));
         }
@@ -187,7 +187,7 @@ void DocumentPreview::PreviewInBrowserTab(int sourceIndex)
                                   QStringLiteral("List index out of bounds (%1)").arg(sourceIndex));
         const QString path = writePreviewFile(document);
         WaitCursor wait;
-        m_tab->navigate(QUrl::fromLocalFile(path));
+        m_tab->navigate(platform::fileUrl(path));
     } catch (const std::exception&) {
         prompts().beep();
         prompts().error(m_tab && m_form.PageControl1->currentWidget() == m_tab

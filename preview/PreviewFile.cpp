@@ -2,6 +2,7 @@
 
 #include "app/DocumentFiles.h"
 #include "platform/Error.h"
+#include "platform/FileNames.h"
 #include "platform/Paths.h"
 #include "settings/SettingsStore.h"
 
@@ -15,11 +16,11 @@ const QString Section = QStringLiteral("TempFiles");
 
 } // namespace
 
-PreviewLocation previewLocation(const QString& caption, const QString& scratchFolder)
+PreviewLocation previewLocation(const QString& documentFile, const QString& scratchFolder)
 {
-    if (hasNoFileOfItsOwn(caption))
+    if (hasNoFileOfItsOwn(documentFile))
         return {scratchFolder, false};
-    const QString folder = QFileInfo(caption).absolutePath();
+    const QString folder = QFileInfo(documentFile).absolutePath();
     if (QDir(folder).isRoot())
         return {scratchFolder, false};
     return {folder, true};
@@ -43,7 +44,7 @@ QStringList recordedPreviewFiles()
         const std::optional<QString> path = storedSetting(ConfigurationKey, Section, QString::number(name));
         if (!path)
             return files;
-        files << *path;
+        files << platform::fileOfStoredName(*path);
     }
 }
 
@@ -52,7 +53,8 @@ void recordPreviewFile(const QString& path)
     const QStringList recorded = recordedPreviewFiles();
     if (recorded.contains(path))
         return;
-    WriteSetting(ConfigurationKey, Section, SettingKind::String, path, QString::number(recorded.size() + 1));
+    WriteSetting(ConfigurationKey, Section, SettingKind::String, platform::storableFileName(path),
+                 QString::number(recorded.size() + 1));
 }
 
 QString freePreviewPath(const QString& folder, const QStringList& recorded,
@@ -63,8 +65,7 @@ QString freePreviewPath(const QString& folder, const QStringList& recorded,
         const QString path = dir.filePath(number == 1 ? PreviewFileName
                                                       : QStringLiteral("tempview-%1.htm").arg(number));
         // A user's own file of the name is never written over, nor one a tab shows.
-        const QFileInfo file(path);
-        const bool taken = file.exists() || file.isSymLink();
+        const bool taken = platform::entryExists(path);
         if ((!taken || recorded.contains(path)) && !(isOpen && isOpen(path)))
             return path;
     }

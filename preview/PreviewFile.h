@@ -4,7 +4,8 @@
 #include <QStringList>
 #include <functional>
 
-// Where a document's preview file goes, from the document's tab caption.
+// Where a document's preview file goes, from the document's file (its exact
+// name, see fileOfDocument; a caption for one without a file).
 struct PreviewLocation {
     QString folder;          // the folder the preview file is written to
     bool besideDocument = false; // the document's own folder (relative links work there)
@@ -16,7 +17,7 @@ inline const QString PreviewFileName = QStringLiteral("tempview.htm");
 // A saved document's preview goes next to it; a document without a file of
 // its own (untitled, a web page) and a document in the filesystem root (not
 // writable for a user) go to `scratchFolder`.
-PreviewLocation previewLocation(const QString& caption, const QString& scratchFolder);
+PreviewLocation previewLocation(const QString& documentFile, const QString& scratchFolder);
 
 // The program's own folder for previews that have no document folder: private
 // to this run (mode 0700) inside the temporary folder, created on first use.

@@ -12,6 +12,7 @@
 #include "settings/SettingsStore.h"
 
 #include "platform/Error.h"
+#include "platform/FileNames.h"
 #include "platform/FileVersion.h"
 #include "platform/Paths.h"
 #include "platform/ProgramRun.h"
@@ -176,11 +177,11 @@ void Validate(TMainForm& form)
         break;
     }
 
-    const QString caption = captionOf(form, doc);
-    const bool ownFile = !hasNoFileOfItsOwn(caption);
-    const QString file = ownFile ? QDir::current().absoluteFilePath(caption) : QString();
+    const QString own = fileOfDocument(form, doc);
+    const bool ownFile = !own.isEmpty();
+    const QString file = ownFile ? QDir::current().absoluteFilePath(own) : QString();
     if (ownFile && platform::sameFile(validation::resultsFilePath(file), file)) {
-        prompts().error(OwnResultsMessage.arg(caption));
+        prompts().error(OwnResultsMessage.arg(captionOf(form, doc)));
         return;
     }
     ValidationRuns& runs = ValidationRuns::of(form);
@@ -203,8 +204,9 @@ bool CheckHTML(TMainForm& form, const QString& fileName)
     THTMLValResultsWindow& window = ShowResultsWindow(form);
 
     const QString results = validation::resultsFilePath(fileName);
+    const QString shown = platform::displayFileName(fileName);
     if (platform::sameFile(results, fileName)) {
-        prompts().error(OwnResultsMessage.arg(fileName));
+        prompts().error(OwnResultsMessage.arg(shown));
         return false;
     }
     // An earlier run's results (or anyone's file of that name) must never
@@ -215,7 +217,7 @@ bool CheckHTML(TMainForm& form, const QString& fileName)
     const platform::RunOutcome outcome =
         command.isEmpty() ? platform::RunOutcome::NotStarted
                           : platform::runWithCancel(command, {QStringLiteral("-e,TMainForm,43"), fileName}, RunTitle,
-                                                    QStringLiteral("Validating ") + fileName + QStringLiteral("..."),
+                                                    QStringLiteral("Validating ") + shown + QStringLiteral("..."),
                                                     &form);
     if (outcome == platform::RunOutcome::Cancelled)
         return false;
@@ -235,6 +237,7 @@ void ReportSummary(TMainForm& form)
 {
     DocumentTab* doc = form.activeDocument();
     const QString caption = doc ? captionOf(form, doc) : QString();
+    const QString file = doc ? fileOfDocument(form, doc) : QString();
 
     QString installDir, wizardExe;
     bool read = true;
@@ -257,7 +260,7 @@ void ReportSummary(TMainForm& form)
             if (!program.endsWith(QLatin1Char('/')) && !program.endsWith(QLatin1Char('\\')))
                 program += QLatin1Char('/');
             program += wizardExe;
-            platform::startProgram(program, {QStringLiteral("/singlefile"), caption});
+            platform::startProgram(program, {QStringLiteral("/singlefile"), file.isEmpty() ? caption : file});
             return;
         }
     }
@@ -271,11 +274,11 @@ void ReportSummary(TMainForm& form)
     // through a copy), else those beside the document's file.
     ValidationRuns& runs = ValidationRuns::of(form);
     QString results = runs.lastResultsOf(doc);
-    if (results.isEmpty() && !hasNoFileOfItsOwn(caption)) {
-        const QString file = QDir::current().absoluteFilePath(caption);
-        results = validation::resultsFilePath(file);
+    if (results.isEmpty() && !file.isEmpty()) {
+        const QString absolute = QDir::current().absoluteFilePath(file);
+        results = validation::resultsFilePath(absolute);
         // A document named "*.val" is no results file of its own.
-        if (platform::sameFile(results, file))
+        if (platform::sameFile(results, absolute))
             results.clear();
     }
     THTMLValSummary summary(results, &form);

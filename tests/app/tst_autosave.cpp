@@ -1,11 +1,16 @@
 // Safety copies of changed documents and their recovery after a crash.
 #include "FilesFixture.h"
 
+#include "app/DocumentFiles.h"
+#include "app/ExceptionHandler.h"
 #include "app/RecoveryIndex.h"
 #include "app/TCriticalError.h"
-#include "app/ExceptionHandler.h"
+#include "platform/FileNames.h"
 
 #include <QDirIterator>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using platform::Prompts;
 
@@ -46,6 +51,7 @@ private Q_SLOTS:
     void recoveryAfterKill();
     void recoveryKeepsEncoding_data();
     void recoveryKeepsEncoding();
+    void recoveryOfANameThatIsNotUtf8();
     void declinedKeptUntilNormalExit();
     void copiesFollowTheDocuments();
     void unreadableRecoveryFile();
@@ -181,6 +187,37 @@ void TestAutoSave::recoveryAfterKill()
     form->PageControl1->setCurrentIndex(0);
     run(*form, Cmd::FileSave);
     QCOMPARE(readFile(file), QByteArray("edited <P>saved"));
+}
+
+void TestAutoSave::recoveryOfANameThatIsNotUtf8()
+{
+    // "caf\xe9.html" shows as "caf\u00e9.html", the name of another file here:
+    // the recovered document saves to its own file.
+    const QByteArray bytes = env->root().toUtf8() + "/caf\xe9.html";
+    const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, "<P>saved", 8), ssize_t(8));
+    ::close(fd);
+    const QString other = env->writeFile(QStringLiteral("caf\u00e9.html"), "<P>another file");
+    auto form = startForm();
+    openIntoTab(*form, platform::decodeFileName(bytes), true);
+    typeInto(*form, "edited ");
+    tick(*form);
+    kill(form);
+
+    env->prompts.answer(int(Prompts::Yes));
+    form = startForm();
+    QCOMPARE(form->PageControl1->count(), 1);
+    QCOMPARE(tabText(*form, 0), other);
+    QCOMPARE(form->documentAt(0)->editor()->Lines().text(), QStringLiteral("edited <P>saved"));
+    QVERIFY(!form->documentAt(0)->isClean());
+    run(*form, Cmd::FileSave);
+    QCOMPARE(env->prompts.messages().size(), 1); // the offer to restore, nothing more
+    QFile saved;
+    const int in = ::open(bytes.constData(), O_RDONLY);
+    QVERIFY(in >= 0 && saved.open(in, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    QCOMPARE(saved.readAll(), QByteArray("edited <P>saved"));
+    QCOMPARE(readFile(other), QByteArray("<P>another file"));
 }
 
 void TestAutoSave::recoveryKeepsEncoding_data()

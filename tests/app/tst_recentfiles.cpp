@@ -2,6 +2,7 @@
 #include "FilesFixture.h"
 
 #include "app/TRecentFiles.h"
+#include "platform/FileNames.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -9,6 +10,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using platform::Prompts;
 
@@ -28,6 +32,7 @@ private Q_SLOTS:
     void clearMenu();
     void webDropDown();
     void startupDialog();
+    void nameThatIsNotUtf8();
 
 private:
     QStringList fileItems(RecentFiles* recent)
@@ -239,6 +244,41 @@ void TestRecentFiles::startupDialog()
     form = startForm();
     QCOMPARE(form->PageControl1->count(), 1);
     QCOMPARE(tabText(*form, 0), QStringLiteral("Untitled 1"));
+}
+
+void TestRecentFiles::nameThatIsNotUtf8()
+{
+    // "caf\xe9.html" is shown as "caf\u00e9.html", the name of another file here.
+    const QByteArray bytes = env->root().toUtf8() + "/caf\xe9.html";
+    const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, "<P>latin", 8), ssize_t(8));
+    ::close(fd);
+    env->writeFile(QStringLiteral("caf\u00e9.html"), "<P>utf-8");
+    const QString shown = env->path(QStringLiteral("caf\u00e9.html"));
+    auto form = startForm();
+    RecentFiles::of(*form)->AddFilesToRecentFileMenu(platform::decodeFileName(bytes));
+    QCOMPARE(config("RecentFiles", "1"),
+             QStringLiteral("file://") + QString::fromLatin1(QUrl::toPercentEncoding(env->root(), "/")) + "/caf%E9.html");
+    QCOMPARE(fileItems(RecentFiles::of(*form)), QStringList{shown});
+
+    // The next start lists it as shown and opens the file itself, from both menus.
+    form->close();
+    form = startForm();
+    QAction* used = form->menus().usedFiles->actions().first();
+    QCOMPARE(used->text(), "&1 " + shown);
+    used->trigger();
+    QCOMPARE(form->activeEditor()->Lines().text(), QStringLiteral("<P>latin"));
+    QCOMPARE(tabText(*form, 0), shown);
+    form->CloseTab(0);
+    QAction* dropDown = nullptr;
+    for (QAction* a : RecentFiles::of(*form)->openFileMenu()->actions())
+        if (a->text() == shown)
+            dropDown = a;
+    QVERIFY(dropDown);
+    dropDown->trigger();
+    QCOMPARE(form->activeEditor()->Lines().text(), QStringLiteral("<P>latin"));
+    QCOMPARE(env->prompts.messages(), QStringList());
 }
 
 QTEST_MAIN(TestRecentFiles)

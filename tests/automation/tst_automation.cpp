@@ -12,6 +12,10 @@
 #include <QDBusMessage>
 #include <QProcess>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString Service = QStringLiteral("TavrelEdit.Plugin");
@@ -34,6 +38,16 @@ bool running(quint32 pid)
 {
     const QByteArray status = readFile(QStringLiteral("/proc/%1/status").arg(pid));
     return !status.isEmpty() && !status.contains("State:\tZ");
+}
+
+// A file under a name given as bytes (Qt's own file classes would spell it as UTF-8).
+bool writeBytesNamed(const QByteArray& name, const QByteArray& content)
+{
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, content.constData(), size_t(content.size())) == content.size();
+    return ::close(fd) == 0 && written;
 }
 
 // An editor of its own: its own folders, registry and bus.
@@ -81,6 +95,7 @@ private Q_SLOTS:
     void objectsBelongToTheirClient();
     void registration();
     void documentsWithoutBrowserTab();
+    void namesThatAreNotUtf8();
     void secondEditorDoesNotServe();
     void startedByHandKeepsRunning();
     void startedByBusEndsAfterRelease();
@@ -374,6 +389,56 @@ void TestAutomation::documentsWithoutBrowserTab()
     QCOMPARE(object.value(QStringLiteral("DOC_NumberOfDocsOpen")).toInt(), 1);
     QCOMPARE(object.value(QStringLiteral("DOC_CurrentDocPath")).toString(), editor.env.path(QStringLiteral("site/")));
     QCOMPARE(object.value(QStringLiteral("TXT_GetAllText"), {0}).toString(), QStringLiteral("<HTML>\n</HTML>\n"));
+}
+
+void TestAutomation::namesThatAreNotUtf8()
+{
+    // A bus string is UTF-8: a caller names such a file as the caption shows
+    // it (its bytes as Windows-1252) or as a file:// URL with the bytes escaped.
+    Editor editor;
+    QVERIFY(editor.start([] {
+        quietStart();
+        // No browser tab: the one document is tab 0.
+        setConfig(QStringLiteral("Browsers"), QStringLiteral("Default"), QStringLiteral("/usr/bin/firefox"));
+    }));
+    AutomationObject object(*editor.bus);
+    const QString root = editor.env.path(QStringLiteral("names"));
+    const QByteArray bytes = root.toUtf8();
+    QCOMPARE(::mkdir(bytes.constData(), 0755), 0);
+    for (const char* folder : {"/one", "/both", "/d\xe9j\xe0"})
+        QCOMPARE(::mkdir(QByteArray(bytes + folder).constData(), 0755), 0);
+    QVERIFY(writeBytesNamed(bytes + "/one/caf\xe9.html", "one: latin name"));
+    QVERIFY(writeBytesNamed(bytes + "/both/caf\xe9.html", "both: latin name"));
+    QVERIFY(writeBytesNamed(bytes + "/both/caf\xc3\xa9.html", "both: UTF-8 name"));
+    QVERIFY(writeBytesNamed(bytes + "/d\xe9j\xe0/page.html", "page in a latin folder"));
+
+    const struct {
+        QString given;
+        QString text;
+    } names[] = {
+        {root + QStringLiteral("/one/caf\u00e9.html"), QStringLiteral("one: latin name")},
+        // A file spelt exactly so comes first.
+        {root + QStringLiteral("/both/caf\u00e9.html"), QStringLiteral("both: UTF-8 name")},
+        {QStringLiteral("file://") + QString::fromUtf8(QUrl::toPercentEncoding(root, "/")) + QStringLiteral("/both/caf%E9.html"),
+         QStringLiteral("both: latin name")},
+        {root + QStringLiteral("/d\u00e9j\u00e0/page.html"), QStringLiteral("page in a latin folder")},
+    };
+    for (const auto& name : names) {
+        const QDBusMessage reply = object.callMember(QStringLiteral("DOC_OpenFile"), {name.given, QStringLiteral("False")});
+        QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(name.given + ": " + reply.errorMessage()));
+        QCOMPARE(object.value(QStringLiteral("TXT_GetAllText"), {0}).toString(), name.text);
+    }
+    // The folder comes back as shown, and names its files again.
+    const QString folder = object.value(QStringLiteral("DOC_CurrentDocPath")).toString();
+    QCOMPARE(folder, root + QStringLiteral("/d\u00e9j\u00e0/"));
+    QVERIFY(writeBytesNamed(bytes + "/d\xe9j\xe0/next.html", "next"));
+    object.value(QStringLiteral("DOC_OpenFile"), {QString(folder + QStringLiteral("next.html")), QStringLiteral("False")});
+    QCOMPARE(object.value(QStringLiteral("TXT_GetAllText"), {0}).toString(), QStringLiteral("next"));
+    // A name no file has is reported, and the document stays.
+    const QDBusMessage missing = object.callMember(
+        QStringLiteral("DOC_OpenFile"), {QString(root + QStringLiteral("/one/caf\u00e8.html")), QStringLiteral("False")});
+    QCOMPARE(missing.errorName(), ErrorPrefix + QStringLiteral("EFileError"));
+    QCOMPARE(object.value(QStringLiteral("TXT_GetAllText"), {0}).toString(), QStringLiteral("next"));
 }
 
 void TestAutomation::secondEditorDoesNotServe()

@@ -6,6 +6,7 @@
 #include "platform/FileStamp.h"
 #include "platform/Prompts.h"
 #include "platform/TSyntaxMemo.h"
+#include "support/ModalDialogs.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -132,6 +133,9 @@ private Q_SLOTS:
     void fileNames_data();
     void fileNames();
     void fileNamesRoundTrip();
+    void givenNamesFindTheirFiles_data();
+    void givenNamesFindTheirFiles();
+    void urlsAndStoredNamesKeepTheBytes();
     void writesKeepTheFile_data();
     void writesKeepTheFile();
     void writeErrors_data();
@@ -187,6 +191,71 @@ void TestFileSystem::fileNamesRoundTrip()
         QCOMPARE(platform::encodeFileName(name), bytes);
         if (isUtf8(bytes))
             QCOMPARE(name, QString::fromUtf8(bytes));
+    }
+}
+
+void TestFileSystem::givenNamesFindTheirFiles_data()
+{
+    QTest::addColumn<QString>("given");     // below the test folder; "<root>" stands for its URL form
+    QTest::addColumn<QByteArray>("found");  // the bytes below the test folder
+
+    QTest::newRow("name as shown") << "/one/caf\u00e9.html" << QByteArray("/one/caf\xe9.html");
+    QTest::newRow("code page character") << "/one/\u20ac.txt" << QByteArray("/one/\x80.txt");
+    QTest::newRow("exact name comes first") << "/both/caf\u00e9.html" << QByteArray("/both/caf\xc3\xa9.html");
+    QTest::newRow("URL with the byte") << "<root>/both/caf%E9.html" << QByteArray("/both/caf\xe9.html");
+    QTest::newRow("URL with UTF-8") << "<root>/both/caf%C3%A9.html" << QByteArray("/both/caf\xc3\xa9.html");
+    QTest::newRow("folder as shown") << "/d\u00e9j\u00e0/page.html" << QByteArray("/d\xe9j\xe0/page.html");
+    QTest::newRow("new file in such a folder") << "/d\u00e9j\u00e0/new.html" << QByteArray("/d\xe9j\xe0/new.html");
+    QTest::newRow("mixed name") << "/one/na\u00efve caf\u00e9" << QByteArray("/one/na\xc3\xafve caf\xe9");
+    QTest::newRow("other letter case is another name") << "/one/CAF\u00c9.html" << QByteArray("/one/CAF\xc3\x89.html");
+    QTest::newRow("dot dot") << "/d\u00e9j\u00e0/../one/caf\u00e9.html" << QByteArray("/d\xe9j\xe0/../one/caf\xe9.html");
+}
+
+void TestFileSystem::givenNamesFindTheirFiles()
+{
+    QFETCH(QString, given);
+    QFETCH(QByteArray, found);
+    for (const char* folder : {"/one", "/both", "/d\xe9j\xe0"})
+        QCOMPARE(::mkdir(QByteArray(root + folder).constData(), 0755), 0);
+    for (const char* file : {"/one/caf\xe9.html", "/one/\x80.txt", "/one/na\xc3\xafve caf\xe9", "/both/caf\xe9.html",
+                             "/both/caf\xc3\xa9.html", "/d\xe9j\xe0/page.html"})
+        put(root + file, "x");
+    const QString rootName = platform::decodeFileName(root);
+    if (given.startsWith(QLatin1String("<root>")))
+        given = QStringLiteral("file://") + QString::fromLatin1(QUrl::toPercentEncoding(rootName, "/")) + given.mid(6);
+    else
+        given = rootName + given;
+    QCOMPARE(platform::encodeFileName(platform::fileOfGivenName(given)), root + found);
+
+    // A relative name is taken from the current folder, whatever its bytes.
+    if (!given.startsWith(QLatin1String("file:"))) {
+        const QString before = QDir::currentPath();
+        QCOMPARE(::chdir(QByteArray(root + "/d\xe9j\xe0").constData()), 0);
+        QCOMPARE(platform::encodeFileName(platform::fileOfGivenName(QStringLiteral("..") + given.mid(rootName.size()))),
+                 root + "/d\xe9j\xe0/.." + found);
+        QVERIFY(QDir::setCurrent(before));
+    }
+}
+
+void TestFileSystem::urlsAndStoredNamesKeepTheBytes()
+{
+    const QList<QByteArray> names{"/tmp/page.html", "/tmp/my site/a b#c?.html", "/tmp/caf\xe9.html",
+                                  "/tmp/d\xe9j\xe0/caf\xc3\xa9 100%.htm"};
+    for (const QByteArray& bytes : names) {
+        const QString name = platform::decodeFileName(bytes);
+        const QUrl url = platform::fileUrl(name);
+        QVERIFY(url.isValid());
+        QVERIFY(url.isLocalFile());
+        QCOMPARE(platform::encodeFileName(platform::localFileOfUrl(url)), bytes);
+        // Through text, as a browser or a D-Bus caller gets it.
+        const QString text = url.toString(QUrl::FullyEncoded);
+        QVERIFY(QStringView(text).isValidUtf16());
+        QCOMPARE(platform::encodeFileName(platform::fileOfGivenName(text)), bytes);
+        // A setting holds valid text only; a valid name is stored as it is.
+        const QString stored = platform::storableFileName(name);
+        QVERIFY(QStringView(stored).isValidUtf16());
+        QCOMPARE(stored == name, isUtf8(bytes));
+        QCOMPARE(platform::encodeFileName(platform::fileOfStoredName(stored)), bytes);
     }
 }
 
@@ -354,20 +423,22 @@ void TestFileSystem::saveDialogAsksAboutTheNameWritten()
     put(root + "/index.html", "the user's page");
     // Typed: "index" (No), "index" again (Yes); then "fresh", which does not exist.
     const QStringList typed{"index", "index", "fresh"};
-    QStringList questions;
+    QStringList questions, problems;
     int dialogs = 0;
     QTimer driver;
     driver.setInterval(10);
     connect(&driver, &QTimer::timeout, this, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        // (Now and then the offscreen platform has shown a dialog before it
-        // counts as the active modal one: look for it among the windows too.)
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!modal && w->isVisible() && (qobject_cast<QFileDialog*>(w) || qobject_cast<QMessageBox*>(w)))
-                modal = w;
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            dialog->selectFile(typed.value(dialogs++));
+            const QString name = typed.value(dialogs++);
+            if (!typeFileName(dialog, name))
+                problems << "no name field";
             static_cast<QDialog*>(dialog)->accept(); // the dialog's own accept, as OK runs it
+            // A dialog that stays open did not take the name: closed, so the test fails instead of waiting.
+            if (dialog->isVisible()) {
+                problems << "the dialog stayed open with \"" + name + "\"";
+                dialog->reject();
+            }
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             questions << box->text();
             box->button(questions.size() == 1 ? QMessageBox::No : QMessageBox::Yes)->click();
@@ -376,10 +447,12 @@ void TestFileSystem::saveDialogAsksAboutTheNameWritten()
     driver.start();
     platform::Prompts& prompts = platform::Prompts::instance();
     QCOMPARE(prompts.saveFile("Save", folder, "HTML File|*.html", QString(), "html"), folder + "/index.html");
+    QCOMPARE(problems, QStringList());
     QCOMPARE(dialogs, 2);
     const QString question = folder + "/index.html already exists.\nDo you want to replace it?";
     QCOMPARE(questions, QStringList({question, question}));
     QCOMPARE(prompts.saveFile("Save", folder, "HTML File|*.html", QString(), "html"), folder + "/fresh.html");
+    QCOMPARE(problems, QStringList());
     QCOMPARE(questions.size(), 2);
     QCOMPARE(bytesOf(root + "/index.html"), QByteArray("the user's page"));
 }

@@ -1,10 +1,12 @@
 // Previewing documents: where the preview file goes, the register of files to
 // delete at exit, the browser menu and tab, and outside browsers.
+#include "app/DocumentFiles.h"
 #include "app/DocumentTab.h"
 #include "app/Extensions.h"
 #include "app/ProgramEntry.h"
 #include "app/TMainForm.h"
 #include "app/TStatusBar.h"
+#include "platform/FileNames.h"
 #include "platform/Registry.h"
 #include "platform/TSyntaxMemo.h"
 #include "preview/BrowserList.h"
@@ -19,6 +21,11 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
+
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using platform::Registry;
 using platform::RegistryRoot;
@@ -53,6 +60,28 @@ QAction* item(const QMenu* menu, const QString& caption)
     return nullptr;
 }
 
+// A file's bytes by the name's bytes; empty when it cannot be read.
+QByteArray bytesOf(const QByteArray& name)
+{
+    const int fd = ::open(name.constData(), O_RDONLY);
+    if (fd < 0)
+        return {};
+    QByteArray bytes(4096, Qt::Uninitialized);
+    const ssize_t got = ::read(fd, bytes.data(), size_t(bytes.size()));
+    ::close(fd);
+    bytes.resize(qMax<ssize_t>(got, 0));
+    return bytes;
+}
+
+bool writeBytesNamed(const QByteArray& name, const QByteArray& content)
+{
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, content.constData(), size_t(content.size())) == content.size();
+    return ::close(fd) == 0 && written;
+}
+
 // A document of the window holding `text`, saved (captioned) as `path` when given.
 DocumentTab* document(TMainForm& form, const QString& text, const QString& path = QString())
 {
@@ -81,6 +110,7 @@ private Q_SLOTS:
     void usersOwnPreviewNameIsKept_data();
     void usersOwnPreviewNameIsKept();
     void untitledFolderKeepsRelativeLinks();
+    void folderNameThatIsNotUtf8();
 
     void menuFromList();
     void menuMessages();
@@ -284,6 +314,48 @@ void TestPreview::untitledFolderKeepsRelativeLinks()
     DocumentTab* doc = document(*form, QStringLiteral("<IMG SRC=\"a.png\">"), folder + QStringLiteral("/page.html"));
     QCOMPARE(DocumentPreview::of(*form)->writePreviewFile(doc), folder + QStringLiteral("/tempview.htm"));
     QCOMPARE(QDir::currentPath(), folder);
+}
+
+void TestPreview::folderNameThatIsNotUtf8()
+{
+    // "d\xe9j\xe0" shows as "d\u00e9j\u00e0", which is another folder: the
+    // preview goes beside the document's own file, by its bytes.
+    const QString record = env->path(QStringLiteral("arguments.txt"));
+    const QString script = env->writeFile(QStringLiteral("bin/browser"),
+                                          "#!/bin/sh\nprintf '%s\\n' \"$1\" > \"$0.part\"\n"
+                                          "mv \"$0.part\" '" + record.toUtf8() + "'\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    setBrowser(script, QStringLiteral("My Browser"));
+    const QByteArray root = env->root().toUtf8();
+    const QByteArray folder = root + "/d\xe9j\xe0";
+    QCOMPARE(::mkdir(folder.constData(), 0755), 0);
+    QVERIFY(QDir().mkpath(env->path(QStringLiteral("d\u00e9j\u00e0"))));
+    QVERIFY(writeBytesNamed(folder + "/page.html", "<P>on disk</P>"));
+    QVERIFY(writeBytesNamed(folder + "/tempview.htm", "mine"));
+    auto form = started();
+    DocumentTab* doc = openIntoTab(*form, platform::decodeFileName(QByteArray(folder + "/page.html")), true);
+    doc->editor()->Lines().setText(QStringLiteral("<P>shown</P>"));
+
+    item(DocumentPreview::of(*form)->menu(), "My Browser")->trigger();
+
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 20000);
+    QCOMPARE(readFile(record), "file://" + QUrl::toPercentEncoding(env->root(), "/") + "/d%E9j%E0/tempview-2.htm\n");
+    const QByteArray written = folder + "/tempview-2.htm";
+    QCOMPARE(bytesOf(written), QByteArray("<P>shown</P>"));
+    QCOMPARE(bytesOf(folder + "/tempview.htm"), QByteArray("mine"));
+    QCOMPARE(QDir(env->path(QStringLiteral("d\u00e9j\u00e0"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList());
+    char here[PATH_MAX];
+    QVERIFY(::getcwd(here, sizeof here));
+    QCOMPARE(QByteArray(here), folder);
+    QCOMPARE(recordedPreviewFiles(), QStringList{platform::decodeFileName(written)});
+
+    // The exit (the change given up) deletes the preview it wrote, and only that.
+    env->prompts.answer(platform::Prompts::Yes);
+    QVERIFY(form->close());
+    QVERIFY(::access(written.constData(), F_OK) != 0);
+    QCOMPARE(bytesOf(folder + "/tempview.htm"), QByteArray("mine"));
+    QCOMPARE(bytesOf(folder + "/page.html"), QByteArray("<P>on disk</P>"));
 }
 
 void TestPreview::menuFromList()

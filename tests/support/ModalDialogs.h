@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -36,4 +38,17 @@ inline void leaveField(QWidget* field)
 {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(field, &out);
+}
+
+// Types a name into a Qt file dialog's name field, as a user does. Not
+// QFileDialog::selectFile: that leaves the field alone while it has the focus,
+// which it gets once the dialog's window is active, so a name chosen right
+// after the dialog shows would be dropped now and then.
+inline bool typeFileName(QFileDialog* dialog, const QString& name)
+{
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!field)
+        return false;
+    field->setText(name);
+    return true;
 }

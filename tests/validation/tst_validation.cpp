@@ -3,6 +3,7 @@
 #include "app/DocumentTab.h"
 #include "app/Extensions.h"
 #include "app/TMainForm.h"
+#include "platform/FileNames.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
 #include "platform/TSyntaxMemo.h"
@@ -26,10 +27,27 @@
 #include <QtTest>
 #include <QElapsedTimer>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using platform::Prompts;
 using platform::Registry;
 using platform::RegistryRoot;
 using validation::Finding;
+
+static bool writeBytesNamed(const QByteArray& name, const QByteArray& content)
+{
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, content.constData(), size_t(content.size())) == content.size();
+    return ::close(fd) == 0 && written;
+}
+
+static bool existsByBytes(const QByteArray& name)
+{
+    return ::access(name.constData(), F_OK) == 0;
+}
 
 class TestValidation : public QObject {
     Q_OBJECT
@@ -42,6 +60,7 @@ private slots:
     void validateRefuses();
     void validatesAPageWithAFault();
     void validatesAnUntitledDocumentFromATemporaryCopy();
+    void aNameThatIsNotUtf8IsCheckedByItsBytes();
     void whatIsCheckedFollowsTheDocument_data();
     void whatIsCheckedFollowsTheDocument();
     void aDocumentNamedValIsNeverItsOwnResults();
@@ -253,6 +272,46 @@ void TestValidation::validatesAnUntitledDocumentFromATemporaryCopy()
     form.reset();
     const QString last = QString::fromUtf8(readFile(seen)).split(QLatin1Char('\n')).at(1);
     QVERIFY2(!QFile::exists(QFileInfo(last).absolutePath()), "and the last one with the window");
+}
+
+void TestValidation::aNameThatIsNotUtf8IsCheckedByItsBytes()
+{
+    // "caf\xe9.htm" shows as "caf\u00e9.htm", the name of another file here:
+    // the bundled validator checks the document's own file and writes its
+    // results beside it, by the bytes of its name.
+    const QByteArray root = env->root().toUtf8();
+    const QByteArray page = root + "/caf\xe9.htm";
+    QVERIFY(writeBytesNamed(page, "<!DOCTYPE html>\n<html><head><title>T</title></head>\n<body>\n"
+                                  "<p>one <blink>two</blink></p>\n</body></html>\n"));
+    QVERIFY(writeBytesNamed(root + "/caf\xc3\xa9.htm", "<!DOCTYPE html>\n<html><head><title>T</title></head>\n"
+                                                       "<body><p>the other file</p></body></html>\n"));
+    openIntoTab(*form, platform::decodeFileName(page), true);
+
+    validate();
+
+    QCOMPARE(env->prompts.messages(), QStringList());
+    const QList<Finding> findings = listed();
+    QVERIFY2(std::any_of(findings.begin(), findings.end(),
+                         [](const Finding& f) { return f.message.contains(QStringLiteral("blink")); }),
+             "the document's own file was checked");
+    QVERIFY(existsByBytes(root + "/caf\xe9.val"));
+    QVERIFY(!existsByBytes(root + "/caf\xc3\xa9.val"));
+
+    // The summary reads those results, and its OK removes them.
+    QString errors;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        if (auto* summary = qobject_cast<THTMLValSummary*>(QApplication::activeModalWidget())) {
+            errors = summary->Values.at(10)->text();
+            summary->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+        }
+    });
+    watcher.start(20);
+    ReportSummary(*form);
+    QCOMPARE(env->prompts.messages(), QStringList());
+    QVERIFY2(!errors.isEmpty(), "the summary was shown");
+    QVERIFY(!existsByBytes(root + "/caf\xe9.val"));
+    QVERIFY(existsByBytes(page));
 }
 
 void TestValidation::whatIsCheckedFollowsTheDocument_data()

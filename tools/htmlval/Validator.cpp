@@ -6,13 +6,19 @@
 #include "TidyCheck.h"
 #include "platform/AtomicFile.h"
 #include "platform/Error.h"
+#include "platform/FileNames.h"
 #include "platform/TextCodec.h"
 #include "validation/ResultsFile.h"
 #include "validation/ValidatorRegistration.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QString validatorName()
 {
@@ -42,32 +48,56 @@ static bool writeResults(const QString& path, const QByteArray& content, QString
         platform::writeFileAtomically(path, content);
         return true;
     } catch (const platform::FileError& e) {
-        *error = QStringLiteral("Cannot write the results file %1: %2").arg(path, e.message());
+        *error = QStringLiteral("Cannot write the results file %1: %2").arg(platform::displayFileName(path), e.message());
         return false;
     }
+}
+
+// Reads the page's bytes; what went wrong, or nothing.
+static QString readPage(const QString& path, QByteArray& bytes)
+{
+    const QByteArray name = platform::encodeFileName(path);
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("it is a folder");
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("it is not a file");
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    QFile file;
+    QString problem;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        problem = file.errorString();
+    else if (bytes = file.readAll(); file.error() != QFileDevice::NoError)
+        problem = file.errorString();
+    file.close();
+    ::close(fd);
+    return problem;
 }
 
 RunResult validateFile(const QString& page, const ValidatorOptions& options)
 {
     RunResult result;
-    const QString pagePath = QDir::cleanPath(QFileInfo(page).absoluteFilePath());
+    // The page by its exact name (see platform/FileNames.h), shown readably.
+    const QString shown = platform::displayFileName(page);
+    const QString pagePath = QDir::cleanPath(
+        page.startsWith(QLatin1Char('/')) ? page : platform::canonicalPath(QStringLiteral(".")) + QLatin1Char('/') + page);
     result.resultsPath = validation::resultsFilePath(pagePath);
     if (result.resultsPath == pagePath) {
         // The page is itself a ".val" file: writing the results would destroy it.
         result.status = RunStatus::CannotWrite;
-        result.error = QStringLiteral("The results file would replace the checked file %1").arg(page);
+        result.error = QStringLiteral("The results file would replace the checked file %1").arg(shown);
         return result;
     }
 
-    QFile file(pagePath);
     QByteArray bytes;
-    const bool read = QFileInfo(pagePath).isFile() && file.open(QIODevice::ReadOnly) &&
-                      ((bytes = file.readAll()), file.error() == QFileDevice::NoError);
-    if (!read) {
+    const QString problem = readPage(pagePath, bytes);
+    if (!problem.isEmpty()) {
         result.status = RunStatus::CannotRead;
-        result.error = QStringLiteral("Cannot read %1: %2")
-                           .arg(page, QFileInfo(pagePath).isDir() ? QStringLiteral("it is a folder")
-                                                                  : file.errorString());
+        result.error = QStringLiteral("Cannot read %1: %2").arg(shown, problem);
         // Leave no earlier results behind that would pass for this run's.
         QString ignored;
         writeResults(result.resultsPath, composeFailure(result.error, validatorName(), options.registrationName),

@@ -6,6 +6,7 @@
 #include "Validator.h"
 #include "ValidatorOptions.h"
 #include "platform/Error.h"
+#include "platform/FileNames.h"
 #include "platform/Paths.h"
 #include "validation/ValidatorRegistration.h"
 
@@ -52,9 +53,8 @@ static int checkChosenPage(const ValidatorOptions& options)
 
 int main(int argc, char** argv)
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    // A page's name may not be UTF-8: kept as its bytes.
+    const QStringList arguments = platform::programArguments(argc, argv);
     const Command command = parseCommandLine(arguments);
 
     const bool windows = command.kind == Command::ProgramOptions || command.kind == Command::HtmlConfiguration ||
