@@ -39,11 +39,28 @@ void forEachLine(View text, Take take)
 
 QString decodeLine(QByteArrayView line)
 {
+    // A U+FEFF at the start of a line is part of the entry (fromUtf8 would drop it).
     if (line.isValidUtf8())
-        return QString::fromUtf8(line);
+        return QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless
+                                                          | QStringConverter::Flag::ConvertInitialBom)
+            .decode(line);
     QByteArray utf8;
     platform::ToUtf8(platform::TextEncoding::Windows1252).convert(line, utf8);
     return QString::fromUtf8(utf8);
+}
+
+// Half a surrogate pair cannot be written back as UTF-8: it reads as U+FFFD
+// from the start, so what the lists show is what the file will hold.
+QString withoutLoneSurrogates(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
 }
 
 bool storable(const QString& entry)
@@ -67,8 +84,8 @@ QStringList parseLines(const QByteArray& bytes)
     const bool utf16le = bytes.startsWith("\xFF\xFE");
     if (utf16le || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder decoder(utf16le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
-                               QStringConverter::Flag::Stateless);
-        const QString text = decoder(QByteArrayView(bytes).sliced(2));
+                               QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        const QString text = withoutLoneSurrogates(decoder(QByteArrayView(bytes).sliced(2)));
         QStringList lines;
         forEachLine(QStringView(text), [&](QStringView line) { lines.append(line.toString()); });
         return lines;
@@ -87,6 +104,10 @@ QStringList parseLines(const QByteArray& bytes)
 QByteArray formatLines(const QStringList& lines)
 {
     QByteArray out;
+    // The reader drops one mark at the start of the file: a first line that
+    // starts with U+FEFF needs a mark of its own in front of it.
+    if (!lines.isEmpty() && lines.first().startsWith(QChar(0xFEFF)))
+        out = "\xEF\xBB\xBF";
     for (const QString& line : lines) {
         out += line.toUtf8();
         out += "\r\n";

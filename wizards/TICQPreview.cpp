@@ -6,11 +6,11 @@
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 #include "platform/WebView.h"
+#include "wizards/PreviewView.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -23,21 +23,13 @@ TICQPreview::TICQPreview(const QStringList& lines, QWidget* parent)
     resize(720, 520);
 
     auto* layout = new QVBoxLayout(this);
-    QString error;
-    m_browser = platform::createWebView(this, &error);
+    m_browser = addPreviewView(this, layout);
     if (m_browser) {
-        m_browser->setObjectName(QStringLiteral("WebBrowser1"));
-        m_browser->setAccessibleName(QStringLiteral("Preview"));
-        layout->addWidget(m_browser, 1);
         connect(m_browser, &platform::WebView::loadFinished, this, [this](bool ok) {
             if (!ok)
                 showFailure();
             Q_EMIT pageLoaded(ok);
         });
-    } else {
-        auto* label = new QLabel(tr("The internal browser could not be started: %1").arg(error), this);
-        label->setWordWrap(true);
-        layout->addWidget(label, 1);
     }
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();

@@ -5,9 +5,9 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "platform/WebView.h"
+#include "wizards/PreviewView.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -20,17 +20,7 @@ TJavaScriptPreview::TJavaScriptPreview(const QString& page, QWidget* parent)
     resize(640, 480);
 
     auto* layout = new QVBoxLayout(this);
-    QString error;
-    m_browser = platform::createWebView(this, &error);
-    if (m_browser) {
-        m_browser->setObjectName(QStringLiteral("WebBrowser1"));
-        m_browser->setAccessibleName(QStringLiteral("Preview"));
-        layout->addWidget(m_browser, 1);
-    } else {
-        auto* label = new QLabel(tr("The internal browser could not be started: %1").arg(error), this);
-        label->setWordWrap(true);
-        layout->addWidget(label, 1);
-    }
+    m_browser = addPreviewView(this, layout);
     auto* bottom = new QHBoxLayout;
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("ProgressBar1"));

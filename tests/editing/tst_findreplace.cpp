@@ -724,6 +724,16 @@ void TestFindReplace::historyLinesDecodeOnTheirOwn_data()
     QTest::newRow("one line not UTF-8") << QByteArray("[FindHistory]\r\n\xc3\xa9t\xc3\xa9\r\ncaf\xe9\r\n\r\n")
                                         << QStringList{QStringLiteral("\u00e9t\u00e9"), QStringLiteral("caf\u00e9")};
     QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf[FindHistory]\r\nx\r\n\r\n") << QStringList{"x"};
+    // Only the file's own mark goes: an entry that starts with U+FEFF keeps it.
+    QTest::newRow("entry starting with U+FEFF") << QByteArray("\xef\xbb\xbf[FindHistory]\r\n\xef\xbb\xbfx\r\n\r\n")
+                                                << QStringList{QStringLiteral("\ufeffx")};
+    // Half a surrogate pair reads as U+FFFD, as it will be written; a whole pair stays.
+    // A first line that starts with U+FEFF is not the file's mark.
+    QTest::newRow("first line starting with U+FEFF")
+        << QByteArray("\xef\xbb\xbf\xef\xbb\xbf[FindHistory]\r\n[FindHistory]\r\nx\r\n\r\n") << QStringList{"x"};
+    QTest::newRow("UTF-16, lone surrogates")
+        << QByteArray("\xff\xfe[\0F\0i\0n\0d\0H\0i\0s\0t\0o\0r\0y\0]\0\n\0\x00\xd8x\0\n\0\x3d\xd8\x00\xde\x00\xdc\n\0", 44)
+        << QStringList{QStringLiteral("\ufffdx"), QStringLiteral("\U0001F600\ufffd")};
     QTest::newRow("UTF-16 with its mark") << QByteArray("\xff\xfe[\0F\0i\0n\0d\0H\0i\0s\0t\0o\0r\0y\0]\0\n\0\xe9\0\n\0", 34)
                                           << QStringList{QStringLiteral("\u00e9")};
 }
@@ -732,6 +742,9 @@ void TestFindReplace::historyLinesDecodeOnTheirOwn()
 {
     QFETCH(QByteArray, bytes);
     QTEST(history::readSection(history::parseLines(bytes), history::FindHeader), "finds");
+    // Formatted and read again, the lines come back as they were.
+    const QStringList lines = history::parseLines(bytes);
+    QCOMPARE(history::parseLines(history::formatLines(lines)), lines);
     // Written back, every line keeps its characters.
     env->writeFile(QStringLiteral("data/tavrel/EdData.dat"), bytes);
     TEdPersistent file(historyFile());
