@@ -106,6 +106,13 @@ void TSlideShowWizard::addPropertiesPage()
     addPage(QStringLiteral("Step One - Slide Show Properties"), fields, CountEdit);
 }
 
+TSlideShowWizard::~TSlideShowWizard()
+{
+    // The count field loses the focus as the window goes, after this part of
+    // the wizard is gone: its check must not run then.
+    disconnect(CountEdit, nullptr, this, nullptr);
+}
+
 void TSlideShowWizard::addLayoutPage()
 {
     auto* fields = new QWidget;

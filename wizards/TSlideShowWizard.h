@@ -26,6 +26,7 @@ public:
     static const QList<Transition>& transitions();
 
     TSlideShowWizard(TMainForm& form, QWidget* parent);
+    ~TSlideShowWizard() override;
 
     void Next() override;
     // Refuses, with the count's message, a slide count outside 2 to 1000.
