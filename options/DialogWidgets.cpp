@@ -3,6 +3,7 @@
 #include "platform/Prompts.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -31,6 +32,15 @@ QPushButton* button(QWidget* parent, const QString& caption, const char* name)
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     return b;
+}
+
+QVBoxLayout* pageLayout(QWidget* page, const QString& description)
+{
+    auto* layout = new QVBoxLayout(page);
+    auto* text = new QLabel(description, page);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    return layout;
 }
 
 void addButtonRow(QBoxLayout* layout, QPushButton* ok, QPushButton* cancel, QPushButton* help)

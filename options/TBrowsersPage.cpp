@@ -32,10 +32,7 @@ QIcon programIcon(const QString& location)
 
 TBrowsersPage::TBrowsersPage(const QString& description, QWidget* parent) : QWidget(parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(description, this);
-    label->setWordWrap(true);
-    layout->addWidget(label);
+    QVBoxLayout* layout = pageLayout(this, description);
 
     auto* row = new QHBoxLayout;
     BrowserList = new QTreeWidget(this);

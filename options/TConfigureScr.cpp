@@ -7,6 +7,7 @@
 #include "app/TMainForm.h"
 #include "options/DialogWidgets.h"
 #include "options/Options.h"
+#include "options/TAutoCorrectPage.h"
 #include "options/TBrowsersPage.h"
 #include "net/InternetLinks.h"
 #include "options/TFileTypeInfo.h"
@@ -120,10 +121,7 @@ TConfigureScr::~TConfigureScr() = default;
 QWidget* TConfigureScr::addPage(const QString& caption, const QString& description)
 {
     auto* page = new QWidget(PageControl1);
-    auto* layout = new QVBoxLayout(page);
-    auto* label = new QLabel(description, page);
-    label->setWordWrap(true);
-    layout->addWidget(label);
+    pageLayout(page, description);
     PageControl1->addTab(page, caption);
     return page;
 }
@@ -448,42 +446,16 @@ void TConfigureScr::buildFileFilters()
 
 void TConfigureScr::buildAutoCorrect()
 {
-    QWidget* page = addPage(QStringLiteral("Auto Correct"),
-                            QStringLiteral("This section allows you to setup Tavrel Edit to automatically change mistyped "
-                                           "words.  This is usefull for changing local paths for remote paths."));
-    auto* grid = new QGridLayout;
-    static_cast<QVBoxLayout*>(page->layout())->addLayout(grid);
-    ReplaceEdit = new QLineEdit(page);
-    ReplaceEdit->setObjectName(QStringLiteral("ReplaceEdit"));
-    WithEdit = new QLineEdit(page);
-    WithEdit->setObjectName(QStringLiteral("WithEdit"));
-    auto* replaceLabel = new QLabel(QStringLiteral("&Replace:"), page);
-    replaceLabel->setBuddy(ReplaceEdit);
-    auto* withLabel = new QLabel(QStringLiteral("&With:"), page);
-    withLabel->setBuddy(WithEdit);
-    AutoCorrectGrid = new QTableWidget(AutoCorrectPage::RowCount, 2, page);
-    AutoCorrectGrid->setObjectName(QStringLiteral("AutoCorrectGrid"));
-    AutoCorrectGrid->horizontalHeader()->setStretchLastSection(true);
-    AutoCorrectGrid->horizontalHeader()->hide();
-    AutoCorrectGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    AutoCorrectGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    AutoCorrectAdd = button(page, QStringLiteral("&Add"), "AutoCorrectAdd");
-    AutoCorrectDelete = button(page, QStringLiteral("&Delete"), "AutoCorrectDelete");
-    grid->addWidget(replaceLabel, 0, 0);
-    grid->addWidget(ReplaceEdit, 0, 1);
-    grid->addWidget(withLabel, 1, 0);
-    grid->addWidget(WithEdit, 1, 1);
-    grid->addWidget(AutoCorrectGrid, 2, 0, 3, 2);
-    grid->addWidget(AutoCorrectAdd, 2, 2);
-    grid->addWidget(AutoCorrectDelete, 3, 2);
-    AutoCorrectAdd->setEnabled(false);
-    AutoCorrectDelete->setEnabled(false);
-
-    connect(ReplaceEdit, &QLineEdit::textChanged, this, &TConfigureScr::updateEnabling);
-    connect(WithEdit, &QLineEdit::textChanged, this, &TConfigureScr::updateEnabling);
-    connect(AutoCorrectGrid, &QTableWidget::currentCellChanged, this, &TConfigureScr::autoCorrectSelected);
-    connect(AutoCorrectAdd, &QPushButton::clicked, this, &TConfigureScr::AutoCorrectAddClick);
-    connect(AutoCorrectDelete, &QPushButton::clicked, this, &TConfigureScr::AutoCorrectDeleteClick);
+    m_autoCorrect = new TAutoCorrectPage(
+        QStringLiteral("This section allows you to setup Tavrel Edit to automatically change mistyped "
+                       "words.  This is usefull for changing local paths for remote paths."),
+        PageControl1);
+    PageControl1->addTab(m_autoCorrect, QStringLiteral("Auto Correct"));
+    ReplaceEdit = m_autoCorrect->ReplaceEdit;
+    WithEdit = m_autoCorrect->WithEdit;
+    AutoCorrectGrid = m_autoCorrect->AutoCorrectGrid;
+    AutoCorrectAdd = m_autoCorrect->AutoCorrectAdd;
+    AutoCorrectDelete = m_autoCorrect->AutoCorrectDelete;
 }
 
 void TConfigureScr::buildPrinting()
@@ -667,20 +639,7 @@ void TConfigureScr::setPages(const ConfigurePages& p)
     DefaultBakType->addItem(p.fileFilters.defaultBak);
     DefaultBakType->setCurrentIndex(0);
 
-    // Auto Correct
-    AutoCorrectGrid->clearContents();
-    AutoCorrectGrid->setRowCount(int(qMax<qsizetype>(AutoCorrectPage::RowCount, p.autoCorrect.rows.size())));
-    bool any = false;
-    for (int row = 0; row < p.autoCorrect.rows.size(); ++row) {
-        AutoCorrectGrid->setItem(row, 0, new QTableWidgetItem(p.autoCorrect.rows[row].first));
-        AutoCorrectGrid->setItem(row, 1, new QTableWidgetItem(p.autoCorrect.rows[row].second));
-        any = any || !p.autoCorrect.rows[row].first.isEmpty();
-    }
-    if (any) {
-        AutoCorrectGrid->setCurrentCell(0, 0);
-        AutoCorrectDelete->setEnabled(true);
-        AutoCorrectAdd->setText(QStringLiteral("&Replace"));
-    }
+    m_autoCorrect->setRows(p.autoCorrect.rows);
 
     // Printing
     WrapLinesCheck->setChecked(p.printing.wrapLines);
@@ -759,12 +718,7 @@ ConfigurePages TConfigureScr::pages() const
     p.fileFilters.defaultDoc = DefaultDocType->currentText();
     p.fileFilters.defaultBak = DefaultBakType->currentText();
 
-    p.autoCorrect.rows.clear();
-    for (int row = 0; row < AutoCorrectGrid->rowCount(); ++row) {
-        const QTableWidgetItem* word = AutoCorrectGrid->item(row, 0);
-        const QTableWidgetItem* with = AutoCorrectGrid->item(row, 1);
-        p.autoCorrect.rows.append({word ? word->text() : QString(), with ? with->text() : QString()});
-    }
+    p.autoCorrect.rows = m_autoCorrect->rows();
 
     p.printing = {WrapLinesCheck->isChecked(), PrintLineNoCheck->isChecked(), PrintTitleCheck->isChecked(),
                   PrintDateCheck->isChecked(), PrintPageNoCheck->isChecked()};
@@ -789,7 +743,6 @@ void TConfigureScr::updateEnabling()
     const bool fileTypeSelected = !FileTypesList->selectedItems().isEmpty();
     FileTypeEdit->setEnabled(fileTypeSelected);
     FileTypeDelete->setEnabled(fileTypeSelected);
-    AutoCorrectAdd->setEnabled(!ReplaceEdit->text().isEmpty() && !WithEdit->text().isEmpty());
 }
 
 // --- Browsers ---------------------------------------------------------------
@@ -852,52 +805,14 @@ void TConfigureScr::FileTypeDeleteClick()
 
 // --- Auto Correct -----------------------------------------------------------
 
-void TConfigureScr::autoCorrectSelected()
-{
-    const int row = AutoCorrectGrid->currentRow();
-    const QTableWidgetItem* word = row >= 0 ? AutoCorrectGrid->item(row, 0) : nullptr;
-    const bool filled = word && !word->text().trimmed().isEmpty();
-    AutoCorrectDelete->setEnabled(filled);
-    AutoCorrectAdd->setText(filled ? QStringLiteral("&Replace") : QStringLiteral("&Add"));
-}
-
 void TConfigureScr::AutoCorrectAddClick()
 {
-    if (ReplaceEdit->text().isEmpty() || WithEdit->text().isEmpty())
-        return;
-    int row = -1;
-    if (AutoCorrectAdd->text() == QLatin1String("&Replace")) {
-        row = AutoCorrectGrid->currentRow();
-    } else {
-        QList<AutoCorrectRow> rows;
-        for (int r = 0; r < AutoCorrectGrid->rowCount(); ++r) {
-            const QTableWidgetItem* word = AutoCorrectGrid->item(r, 0);
-            const QTableWidgetItem* with = AutoCorrectGrid->item(r, 1);
-            rows.append({word ? word->text() : QString(), with ? with->text() : QString()});
-        }
-        row = firstBlankAutoCorrectRow(rows);
-        if (row < 0) {
-            // Every row holds a word: the grid grows rather than dropping the new one.
-            row = AutoCorrectGrid->rowCount();
-            AutoCorrectGrid->setRowCount(row + 1);
-        }
-    }
-    if (row < 0)
-        return;
-    AutoCorrectGrid->setItem(row, 0, new QTableWidgetItem(ReplaceEdit->text()));
-    AutoCorrectGrid->setItem(row, 1, new QTableWidgetItem(WithEdit->text()));
-    autoCorrectSelected();
+    m_autoCorrect->AddClick();
 }
 
 void TConfigureScr::AutoCorrectDeleteClick()
 {
-    const int row = AutoCorrectGrid->currentRow();
-    if (row < 0 || !confirmed(QStringLiteral("Are you want to delete this item?")))
-        return;
-    AutoCorrectGrid->removeRow(row);
-    if (AutoCorrectGrid->rowCount() < AutoCorrectPage::RowCount)
-        AutoCorrectGrid->insertRow(AutoCorrectGrid->rowCount());
-    autoCorrectSelected();
+    m_autoCorrect->DeleteClick();
 }
 
 // --- OK ---------------------------------------------------------------------

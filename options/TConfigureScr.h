@@ -16,6 +16,7 @@ class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 class QTreeWidget;
+class TAutoCorrectPage;
 class TBrowsersPage;
 class TInternetPage;
 class TProgramsPage;
@@ -176,11 +177,11 @@ private:
     void updateEnabling();
     void applySize();
     void applySampleFont();
-    void autoCorrectSelected();
     void applyAtOnce(const ConfigurePages& pages);
 
     TMainForm* m_form;
     TBrowsersPage* m_browsers = nullptr;
     TInternetPage* m_internet = nullptr;
+    TAutoCorrectPage* m_autoCorrect = nullptr;
     GeneralPage m_loadedGeneral; // as the dialog opened: OK acts on what the user changed
 };

@@ -15,10 +15,7 @@
 
 TInternetPage::TInternetPage(const QString& description, const QStringList& links, QWidget* parent) : QWidget(parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    auto* text = new QLabel(description, this);
-    text->setWordWrap(true);
-    layout->addWidget(text);
+    QVBoxLayout* layout = pageLayout(this, description);
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
 

@@ -12,10 +12,7 @@
 
 TProgramsPage::TProgramsPage(const QString& description, QWidget* parent) : QWidget(parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    auto* text = new QLabel(description, this);
-    text->setWordWrap(true);
-    layout->addWidget(text);
+    QVBoxLayout* layout = pageLayout(this, description);
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
 
