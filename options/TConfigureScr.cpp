@@ -27,7 +27,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,12 +39,9 @@
 #include <QTabBar>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <QAbstractItemView>
 #include <QListWidgetItem>
-#include <QTableWidgetItem>
 
 using platform::Prompts;
 
