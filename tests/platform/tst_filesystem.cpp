@@ -7,6 +7,7 @@
 #include "platform/Prompts.h"
 #include "platform/TSyntaxMemo.h"
 #include "support/ModalDialogs.h"
+#include "support/Unprivileged.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -25,35 +26,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr uid_t Nobody = 65534;
-
-// File access as an ordinary user for its lifetime: as root every folder is
-// writable, so the tests take the rights of "nobody". Without root the tests
-// run as the user they are.
-class Unprivileged {
-public:
-    Unprivileged()
-    {
-        if (::geteuid() != 0)
-            return;
-        m_group = ::setegid(Nobody) == 0;
-        m_user = m_group && ::seteuid(Nobody) == 0;
-    }
-    ~Unprivileged()
-    {
-        if (m_user)
-            (void)::seteuid(0);
-        if (m_group)
-            (void)::setegid(0);
-    }
-    // False when root could not take the other user's rights: the checks would prove nothing.
-    bool active() const { return ::geteuid() != 0; }
-
-private:
-    bool m_group = false;
-    bool m_user = false;
-};
 
 #define REQUIRE_UNPRIVILEGED(user)                                                                                     \
     if (!(user).active())                                                                                              \

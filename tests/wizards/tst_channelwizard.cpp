@@ -7,6 +7,7 @@
 #include "platform/TSyntaxMemo.h"
 #include "settings/SettingsStore.h"
 #include "support/ModalDialogs.h"
+#include "support/Unprivileged.h"
 #include "support/TestEnvironment.h"
 #include "wizards/ChannelFiles.h"
 #include "wizards/NewItems.h"
@@ -83,32 +84,6 @@ QStringList bodyOf(const QStringList& page)
     const qsizetype to = page.indexOf("</BODY>");
     return from < 0 || to < from ? QStringList() : page.mid(from + 1, to - from - 1);
 }
-
-// As root every folder is writable: a read-only folder is tried with the
-// rights of user "nobody", who must be able to reach the test's folder.
-class Unprivileged {
-public:
-    explicit Unprivileged(const QString& reach)
-    {
-        if (::geteuid() != 0)
-            return;
-        ::chmod(QFile::encodeName(reach).constData(), 0755);
-        m_group = ::setegid(65534) == 0;
-        m_user = m_group && ::seteuid(65534) == 0;
-    }
-    ~Unprivileged()
-    {
-        if (m_user)
-            (void)::seteuid(0);
-        if (m_group)
-            (void)::setegid(0);
-    }
-    bool active() const { return ::geteuid() != 0; }
-
-private:
-    bool m_group = false;
-    bool m_user = false;
-};
 
 using Receivers = QList<bool>; // Netcaster, Internet Explorer, PointCast
 
