@@ -181,6 +181,7 @@ void TSyntaxMemo::ReplaceSelection(const QString& text, UndoKind kind)
     const qint64 end = d->send(QsciScintillaBase::SCI_GETSELECTIONEND);
     const qint64 after = d->replaceRange(start, end, text, kind);
     d->send(QsciScintillaBase::SCI_SETEMPTYSELECTION, after);
+    d->styleBeforeLayout(after);
     d->send(QsciScintillaBase::SCI_SCROLLCARET);
 }
 
@@ -222,7 +223,9 @@ int TSyntaxMemo::SelLength() const
 
 void TSyntaxMemo::SetSelection(int start, int end)
 {
-    d->send(QsciScintillaBase::SCI_SETSEL, d->positionOf(start), d->positionOf(end));
+    const qint64 caret = d->positionOf(end);
+    d->styleBeforeLayout(caret);
+    d->send(QsciScintillaBase::SCI_SETSEL, d->positionOf(start), caret);
 }
 
 int TSyntaxMemo::LineFromChar(int offset) const

@@ -98,7 +98,7 @@ void TSyntaxMemo::Private::askForAfterNotice()
 
 void TSyntaxMemo::Private::undoStep()
 {
-    send(QsciScintillaBase::SCI_UNDO);
+    undoRedoStyled(QsciScintillaBase::SCI_UNDO);
     if (!undo.isEmpty())
         redo.prepend(undo.takeFirst());
     historyKnown = false;
@@ -107,11 +107,37 @@ void TSyntaxMemo::Private::undoStep()
 
 void TSyntaxMemo::Private::redoStep()
 {
-    send(QsciScintillaBase::SCI_REDO);
+    undoRedoStyled(QsciScintillaBase::SCI_REDO);
     if (!redo.isEmpty())
         undo.prepend(redo.takeFirst());
     historyKnown = false;
     announceChange();
+}
+
+void TSyntaxMemo::Private::undoRedoStyled(unsigned int message)
+{
+    // The control scrolls to the caret before it returns, so the line is
+    // styled from the notice of the last step.
+    const qint64 mask = send(QsciScintillaBase::SCI_GETMODEVENTMASK);
+    send(QsciScintillaBase::SCI_SETMODEVENTMASK, mask | QsciScintillaBase::SC_LASTSTEPINUNDOREDO);
+    styleAfterUndo = true;
+    send(message);
+    styleAfterUndo = false;
+    if (send(QsciScintillaBase::SCI_GETMODEVENTMASK) == (mask | QsciScintillaBase::SC_LASTSTEPINUNDOREDO))
+        send(QsciScintillaBase::SCI_SETMODEVENTMASK, mask);
+}
+
+void TSyntaxMemo::Private::styleBeforeLayout(qint64 position)
+{
+    const qint64 line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, position);
+    const qint64 end = lineEnd(line);
+    if (end - lineStart(line) < LongLine)
+        return;
+    const qint64 styled = send(QsciScintillaBase::SCI_GETENDSTYLED);
+    if (styled >= end)
+        return;
+    // From the start of the first line with styles to come, as a paint would.
+    send(QsciScintillaBase::SCI_COLOURISE, lineStart(send(QsciScintillaBase::SCI_LINEFROMPOSITION, styled)), end);
 }
 
 void TSyntaxMemo::Private::announceChange()
@@ -423,6 +449,10 @@ void TSyntaxMemo::Private::onModified(int type, qint64 position, qint64 length)
     if (!(type & (before | after)))
         return;
     if (type & after) {
+        if (styleAfterUndo && (type & QsciScintillaBase::SC_LASTSTEPINUNDOREDO)) {
+            // The caret goes where the last step was, after it when it inserted.
+            styleBeforeLayout(position + ((type & QsciScintillaBase::SC_MOD_INSERTTEXT) ? length : 0));
+        }
         // Only changes the wrapper asked about are counted here; undo and redo
         // move their steps in undoStep and redoStep, except the input method's
         // own undoing of its composition.

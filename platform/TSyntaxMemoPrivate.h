@@ -154,6 +154,14 @@ struct TSyntaxMemo::Private {
     // Undo and redo move one step between the lists.
     void undoStep();
     void redoStep();
+    // Styles a long line before the caret moves onto it. Laying out a line of
+    // megabytes takes seconds, and the control lays out the caret's line as it
+    // scrolls to it: with the styles still to come, the paint that styles the
+    // line has to lay it out a second time.
+    void styleBeforeLayout(qint64 position);
+    void undoRedoStyled(unsigned int message);
+    static constexpr qint64 LongLine = 1 << 16;
+    bool styleAfterUndo = false; // undo or redo runs: style where its caret lands
     // What follows every change a user's event made.
     void announceChange();
     void updateNumberMargin();

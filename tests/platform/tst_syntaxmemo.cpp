@@ -110,6 +110,7 @@ private Q_SLOTS:
     void loadSave();
     void largeDocumentOffsets();
     void longLineOffsets();
+    void longLineStyledBeforeTheCaretMoves();
     void largeFileRoundTrip_data();
     void largeFileRoundTrip();
     void loadReplacesDocument();
@@ -541,6 +542,67 @@ void TestSyntaxMemo::longLineOffsets()
     text.replace(500'000, 10, QStringLiteral("a"));
     check(text);
     QCOMPARE(memo.Lines().text(), text);
+}
+
+void TestSyntaxMemo::longLineStyledBeforeTheCaretMoves()
+{
+    // The control lays out the caret's line as it scrolls to it; a long line
+    // must have its styles by then, or the paint lays it out a second time.
+    QString longLine;
+    while (longLine.size() < 200'000)
+        longLine += QStringLiteral("<TD CLASS=\"c\">cell text</TD> ");
+    const QString shortLine = QStringLiteral("<P>short</P>");
+    TSyntaxMemo memo;
+    memo.Lines().setText(shortLine + QStringLiteral("\n") + longLine + QStringLiteral("\n") + shortLine);
+    const long longStart = sci(memo, QsciScintillaBase::SCI_POSITIONFROMLINE, 1);
+    const long longEnd = sci(memo, QsciScintillaBase::SCI_GETLINEENDPOSITION, 1);
+    const int inLong = int(shortLine.size()) + 1 + 5000; // an offset inside the long line
+    const long quietMask = sci(memo, QsciScintillaBase::SCI_GETMODEVENTMASK);
+
+    const auto stylesOf = [](const TSyntaxMemo& m, long from, long to) {
+        QByteArray styles;
+        for (long at = from; at < to; at += 997)
+            styles += char(sci(m, QsciScintillaBase::SCI_GETSTYLEAT, at));
+        return styles;
+    };
+    const auto checkStyled = [&](const char* what) {
+        QVERIFY2(sci(memo, QsciScintillaBase::SCI_GETENDSTYLED) >= longEnd, what);
+        // The same styles as the whole text styled afresh.
+        TSyntaxMemo fresh;
+        fresh.Lines().setText(memo.Lines().text());
+        sci(fresh, QsciScintillaBase::SCI_COLOURISE, 0, -1);
+        QVERIFY2(stylesOf(memo, longStart, longEnd) == stylesOf(fresh, longStart, longEnd), what);
+        QVERIFY2(sci(memo, QsciScintillaBase::SCI_GETMODEVENTMASK) == quietMask, what);
+    };
+
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"Selection moved into the line", [&] { memo.SetSelection(inLong, inLong); }},
+        {"Replacing in the line", [&] {
+             memo.SetSelection(inLong, inLong + 3);
+             memo.ReplaceSelection(QStringLiteral("<B>bold</B>"));
+         }},
+        {"Undo", [&] { memo.Undo(); }},
+        {"Redo", [&] { memo.Redo(); }},
+        {"Undo once more", [&] { memo.Undo(); }},
+    };
+    for (const Step& step : steps) {
+        // Whatever changed before, the line's styles are to come again.
+        memo.editor()->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0);
+        QCOMPARE(sci(memo, QsciScintillaBase::SCI_GETENDSTYLED), 0);
+        step.run();
+        checkStyled(step.what);
+    }
+    QCOMPARE(memo.Lines().text(), shortLine + QStringLiteral("\n") + longLine + QStringLiteral("\n") + shortLine);
+
+    // Short lines are left for the paint to style.
+    memo.editor()->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0);
+    memo.SetSelection(2, 2);
+    memo.SetSelection(int(memo.Lines().text().size()) - 2, int(memo.Lines().text().size()) - 2);
+    QCOMPARE(sci(memo, QsciScintillaBase::SCI_GETENDSTYLED), 0);
 }
 
 void TestSyntaxMemo::largeFileRoundTrip_data()
