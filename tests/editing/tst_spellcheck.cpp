@@ -361,7 +361,7 @@ void TestSpellCheck::dialogAnswers()
     QCOMPARE(dialog.decision().action, Action::ChangeAll);
     QCOMPARE(dialog.decision().replacement, QStringLiteral("halo"));
 
-    dialog.present({"qqq", "qqq", 0, {}});
+    dialog.present({"qqq", "qqq", 0, 3, {}});
     QCOMPARE(dialog.changeToEdit()->text(), QStringLiteral("qqq"));
     dialog.changeToEdit()->clear();
     QVERIFY(!dialog.button(Action::Change)->isEnabled());
