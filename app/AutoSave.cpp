@@ -42,7 +42,6 @@ QString fileOfRecoveryCaption(const QString& caption)
     return QStringView(file).isValidUtf16() ? QString() : file;
 }
 
-const QString True = QStringLiteral("True");
 const QString IndexName = QStringLiteral("AutoSave.SAV");
 const QString SessionPrefix = QStringLiteral("session-");
 
@@ -107,13 +106,13 @@ void AutoSave::configureTimer()
     bool on = false;
     int interval = 0;
     if (const auto stored = storedSetting(ConfigurationKey, section, QStringLiteral("AutoSave"))) {
-        on = *stored == True;
+        on = *stored == SettingTrue;
         if (on)
             interval = autoSaveInterval(true, readNumberSetting(NumberSettings::AutoSaveMinutes));
     } else {
         on = ReadSetting(ConfigurationKey, QStringLiteral("Editor"), SettingKind::Boolean, QString(),
                          QStringLiteral("AutoSave"))
-            == True;
+            == SettingTrue;
         if (on)
             interval = autoSaveInterval(false, readNumberSetting(NumberSettings::AutoSaveMilliseconds));
     }

@@ -30,8 +30,6 @@ using platform::Prompts;
 
 namespace {
 
-const QString True = QStringLiteral("True");
-
 Prompts& prompts()
 {
     return Prompts::instance();
@@ -202,7 +200,7 @@ QString FileCommands::askSaveName(DocumentTab* doc)
     const QString filter = saveFilter(exists, values);
     const QString ext = exists ? defaultDocumentExtension(values) : QStringLiteral("HTML");
     QString suggestion;
-    if (readConfig(QStringLiteral("Saving"), QStringLiteral("SmartSave"), True) == True)
+    if (readConfig(QStringLiteral("Saving"), QStringLiteral("SmartSave"), SettingTrue) == SettingTrue)
         suggestion = pageTitleSuggestion(doc->editor()->Lines().text());
     // The dialog adds the default document type before it asks about
     // replacing a file, so the question is about the file written.
@@ -360,7 +358,7 @@ void FileCommands::Print()
     }
     try {
         const auto on = [](const char* name) {
-            return readConfig(QStringLiteral("Print"), QString::fromLatin1(name)) == True;
+            return readConfig(QStringLiteral("Print"), QString::fromLatin1(name)) == SettingTrue;
         };
         platform::PrintOptions options;
         options.wrapLines = on("WrapLines");

@@ -22,14 +22,13 @@ using platform::Prompts;
 
 namespace {
 
-const QString True = QStringLiteral("True");
 const QString RecentSection = QStringLiteral("RecentFiles");
 
 bool usedFilesOn()
 {
     return ReadSetting(ConfigurationKey, QStringLiteral("Editor"), SettingKind::Boolean, QString(),
                        QStringLiteral("RUFM"))
-        == True;
+        == SettingTrue;
 }
 
 void attachToButton(TMainForm& form, Cmd cmd, QMenu* menu)
@@ -73,7 +72,7 @@ RecentFiles::RecentFiles(TMainForm& form) : QObject(&form), m_form(form)
     m_usedFilesSwitch->setStatusTip(QStringLiteral("Show these files in the Used Files menu of the File menu"));
     m_usedFilesSwitch->setCheckable(true);
     connect(m_usedFilesSwitch, &QAction::toggled, this, [this](bool on) {
-        WriteSetting(ConfigurationKey, QStringLiteral("Editor"), SettingKind::Boolean, on ? True : QStringLiteral("False"),
+        WriteSetting(ConfigurationKey, QStringLiteral("Editor"), SettingKind::Boolean, on ? SettingTrue : QStringLiteral("False"),
                      QStringLiteral("RUFM"));
         updateUsedFilesEnabled();
     });
@@ -104,7 +103,7 @@ QStringList storedRecentFiles()
 
 void RecentFiles::AddFilesToRecentFileMenu(const QString& path)
 {
-    const bool limitOn = readConfig(QString(), QStringLiteral("RUF"), True) == True;
+    const bool limitOn = readConfig(QString(), QStringLiteral("RUF"), SettingTrue) == SettingTrue;
     const int limit = limitOn ? readNumberSetting(NumberSettings::RecentEntries) : 9;
     const RecentSlot slot = recentFileSlot(storedRecentFiles(), path, limitOn, limit);
     if (slot.listed)
@@ -252,7 +251,7 @@ void installRecentFiles(TMainForm& form)
             recent->LoadFilesToRecentFileMenu();
             break;
         case Hook::ActivationRecentFiles:
-            if (readConfig(QStringLiteral("Startup"), QStringLiteral("RecentlyUsed"), True) == True) {
+            if (readConfig(QStringLiteral("Startup"), QStringLiteral("RecentlyUsed"), SettingTrue) == SettingTrue) {
                 TRecentFiles dialog(form);
                 dialog.exec();
             }

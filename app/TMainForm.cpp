@@ -44,7 +44,6 @@ using platform::TSyntaxMemo;
 
 namespace {
 
-const QString True = QStringLiteral("True");
 const QString PreviewCaption = QStringLiteral("Internet Explorer");
 const QString AutomationServerKey =
     QStringLiteral("\\CLSID\\{FE67CF61-2EDD-11CF-B536-0080C72EFD43}\\LocalServer32");
@@ -172,8 +171,8 @@ void TMainForm::FormCreate(TSplashFrm* splash)
                                   platform::paths::defaultTemplatesDir());
     });
     guarded(this, [this] {
-        const QString tray = readConfig(QStringLiteral("Editor"), QStringLiteral("SysTray"), True);
-        TrayIcon->setActive(tray == True);
+        const QString tray = readConfig(QStringLiteral("Editor"), QStringLiteral("SysTray"), SettingTrue);
+        TrayIcon->setActive(tray == SettingTrue);
     });
     FirstActivation = true;
     UntitledCounter = 1;
@@ -229,9 +228,9 @@ void TMainForm::FormCreate(TSplashFrm* splash)
     guarded(this, [&] {
         const auto bitmaps = storedSetting(ConfigurationKey + QStringLiteral("\\Customise"), QStringLiteral("Menus"),
                                            QStringLiteral("Bitmaps"));
-        if (bitmaps && *bitmaps != True)
+        if (bitmaps && *bitmaps != SettingTrue)
             step();
-        showMenuPictures(m_commands, !bitmaps || *bitmaps == True);
+        showMenuPictures(m_commands, !bitmaps || *bitmaps == SettingTrue);
     });
 
     status(QStringLiteral("Checking for Zariz Erozove information..."));
@@ -348,7 +347,7 @@ void TMainForm::FormActivate()
         DocumentsDir = readConfig(QStringLiteral("Directories"), QStringLiteral("Documents"));
         GraphicsDir = readConfig(QStringLiteral("Directories"), QStringLiteral("Graphics"));
         AutoSaveDir = readConfig(QStringLiteral("Directories"), QStringLiteral("AutoSave"));
-        SaveDirsEnabled = readConfig(QStringLiteral("Saving"), QStringLiteral("SaveDirs"), True) == True;
+        SaveDirsEnabled = readConfig(QStringLiteral("Saving"), QStringLiteral("SaveDirs"), SettingTrue) == SettingTrue;
     });
 
     // 6.
@@ -359,11 +358,11 @@ void TMainForm::FormActivate()
 
     // 8. - 9.
     guarded(this, [this] {
-        BackupEnabled = readConfig(QStringLiteral("Saving"), QStringLiteral("Backup")) == True;
+        BackupEnabled = readConfig(QStringLiteral("Saving"), QStringLiteral("Backup")) == SettingTrue;
         // The Configure dialog's "HTML4" check box turns the switch on as well.
         UseHtml4Tags = ReadSetting(ConfigurationKey, QStringLiteral("Editor"), SettingKind::Boolean, QString(),
-                                   QStringLiteral("UseHTML")) == True
-            || storedSetting(ConfigurationKey, QStringLiteral("Editor"), QStringLiteral("HTML4")) == True;
+                                   QStringLiteral("UseHTML")) == SettingTrue
+            || storedSetting(ConfigurationKey, QStringLiteral("Editor"), QStringLiteral("HTML4")) == SettingTrue;
     });
 
     // 10. Start-up action.
@@ -415,7 +414,7 @@ void TMainForm::readToolbarVisibility()
     for (const ToolbarSwitch& s : toolbarSwitches) {
         const auto value = storedSetting(ConfigurationKey + QStringLiteral("\\Toolbars"), QStringLiteral("Visible"),
                                          QString::fromLatin1(s.value));
-        const bool shown = value ? *value == True : s.shownWhenMissing;
+        const bool shown = value ? *value == SettingTrue : s.shownWhenMissing;
         QToolBar* bar = m_toolbars.*(s.bar);
         bar->setVisible(shown);
         m_commands.action(s.viewItem)->setChecked(shown);
@@ -432,7 +431,7 @@ void TMainForm::setToolbarVisible(QToolBar* toolbar, bool visible)
         m_commands.action(s.viewItem)->setChecked(visible);
         m_commands.action(s.contextItem)->setChecked(visible);
         WriteSetting(ConfigurationKey + QStringLiteral("\\Toolbars"), QStringLiteral("Visible"), SettingKind::String,
-                     visible ? True : QStringLiteral("False"), QString::fromLatin1(s.value));
+                     visible ? SettingTrue : QStringLiteral("False"), QString::fromLatin1(s.value));
     }
 }
 

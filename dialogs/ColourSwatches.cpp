@@ -9,18 +9,15 @@
 
 namespace ColourSwatches {
 
-namespace {
-
 QIcon swatch(QRgb rgb)
 {
+    // The colour inside a 2-pixel white border.
     QPixmap pixmap(28, 16);
     pixmap.fill(Qt::white);
     QPainter painter(&pixmap);
     painter.fillRect(pixmap.rect().adjusted(2, 2, -2, -2), QColor(rgb));
     return QIcon(pixmap);
 }
-
-} // namespace
 
 QComboBox* list(QWidget* parent, const char* name)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QIcon>
+#include <QRgb>
 #include <QString>
 
 class QComboBox;
@@ -11,6 +13,8 @@ class QWidget;
 namespace ColourSwatches {
 
 QComboBox* list(QWidget* parent, const char* name);
+// A colour's swatch as the lists show it.
+QIcon swatch(QRgb rgb);
 // The chosen colour's name; empty when none is chosen.
 QString chosenName(const QComboBox* list);
 

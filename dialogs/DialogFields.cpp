@@ -2,8 +2,10 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace DialogFields {
 
@@ -47,6 +49,20 @@ QComboBox* fixedCombo(QWidget* parent, const char* name)
     auto* box = new QComboBox(parent);
     box->setObjectName(QLatin1String(name));
     return box;
+}
+
+QRadioButton* radioButton(QWidget* parent, const QString& caption, const char* name, bool checked)
+{
+    auto* button = new QRadioButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setChecked(checked);
+    return button;
+}
+
+void addGridRow(QGridLayout* grid, int row, const QString& caption, QWidget* field, int span)
+{
+    grid->addWidget(label(caption, field), row, 0);
+    grid->addWidget(field, row, 1, 1, span);
 }
 
 } // namespace DialogFields

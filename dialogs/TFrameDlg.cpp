@@ -13,14 +13,7 @@
 
 namespace {
 
-const QString HistoryKey = QStringLiteral("Combos\\Frames");
-
-QRadioButton* radio(QWidget* parent, const QString& caption, const char* name)
-{
-    auto* r = new QRadioButton(caption, parent);
-    r->setObjectName(QLatin1String(name));
-    return r;
-}
+const QString FramesHistoryKey = QStringLiteral("Combos\\Frames");
 
 } // namespace
 
@@ -51,9 +44,9 @@ TFrameDlg::TFrameDlg(QWidget* parent, EditorTarget target)
     grid->setColumnStretch(1, 1);
 
     auto* scrolling = new QGroupBox(QStringLiteral("Scrolling Type"), this);
-    NoRadio = radio(scrolling, QStringLiteral("N&o"), "NoRadio");
-    YesRadio = radio(scrolling, QStringLiteral("&Yes"), "YesRadio");
-    AutoRadio = radio(scrolling, QStringLiteral("&Auto"), "AutoRadio");
+    NoRadio = DialogFields::radioButton(scrolling, QStringLiteral("N&o"), "NoRadio");
+    YesRadio = DialogFields::radioButton(scrolling, QStringLiteral("&Yes"), "YesRadio");
+    AutoRadio = DialogFields::radioButton(scrolling, QStringLiteral("&Auto"), "AutoRadio");
     NoRadio->setChecked(true);
     auto* scrollingLayout = new QHBoxLayout(scrolling);
     scrollingLayout->addWidget(NoRadio);
@@ -65,8 +58,8 @@ TFrameDlg::TFrameDlg(QWidget* parent, EditorTarget target)
     layout->addWidget(scrolling);
     finish(layout);
 
-    addHistory(SourceCombo, HistoryKey, QStringLiteral("Source"));
-    addHistory(NameCombo, HistoryKey, QStringLiteral("Name"));
+    addHistory(SourceCombo, FramesHistoryKey, QStringLiteral("Source"));
+    addHistory(NameCombo, FramesHistoryKey, QStringLiteral("Name"));
 }
 
 void TFrameDlg::prepare()

@@ -1,6 +1,7 @@
 #include "dialogs/TStyleSheetDlg.h"
 
 #include "app/ExceptionHandler.h"
+#include "dialogs/ColourSwatches.h"
 #include "dialogs/DialogFields.h"
 #include "platform/Error.h"
 #include "platform/FolderFiles.h"
@@ -41,20 +42,10 @@ StyleSheet::Measure fromSheet(const SheetMeasure& m)
     return {m.number, at(StyleSheet::units(), m.unit)};
 }
 
-QIcon swatch(QRgb rgb)
-{
-    // The colour inside a 2-pixel white border.
-    QPixmap pixmap(28, 16);
-    pixmap.fill(Qt::white);
-    QPainter painter(&pixmap);
-    painter.fillRect(pixmap.rect().adjusted(2, 2, -2, -2), QColor(rgb));
-    return QIcon(pixmap);
-}
-
 void fillColours(QComboBox* box)
 {
     for (const StyleSheet::Colour& c : StyleSheet::colours())
-        box->addItem(swatch(c.rgb), QLatin1String(c.name));
+        box->addItem(ColourSwatches::swatch(c.rgb), QLatin1String(c.name));
 }
 
 void refill(QComboBox* box, const QStringList& entries)

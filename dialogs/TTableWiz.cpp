@@ -18,13 +18,6 @@ namespace {
 
 constexpr int DefaultColumnWidth = 255;
 
-QRadioButton* radio(QWidget* parent, const QString& caption, const char* name)
-{
-    auto* r = new QRadioButton(caption, parent);
-    r->setObjectName(QLatin1String(name));
-    return r;
-}
-
 } // namespace
 
 TTableWiz::TTableWiz(QWidget* parent, EditorTarget target)
@@ -43,8 +36,8 @@ TTableWiz::TTableWiz(QWidget* parent, EditorTarget target)
 
     auto* captionGroup = new QGroupBox(QStringLiteral(" Caption Details "), this);
     CaptionEdit = DialogFields::lineEdit(captionGroup, "CaptionEdit");
-    TopRadio = radio(captionGroup, QStringLiteral("&Top"), "TopRadio");
-    BottomRadio = radio(captionGroup, QStringLiteral("&Bottom"), "BottomRadio");
+    TopRadio = DialogFields::radioButton(captionGroup, QStringLiteral("&Top"), "TopRadio");
+    BottomRadio = DialogFields::radioButton(captionGroup, QStringLiteral("&Bottom"), "BottomRadio");
     TopRadio->setChecked(true);
     auto* captionLayout = new QHBoxLayout(captionGroup);
     captionLayout->addWidget(DialogFields::label(QStringLiteral("Capt&ion:"), CaptionEdit));

@@ -26,7 +26,7 @@
 
 namespace {
 
-const QString HistoryKey = QStringLiteral("Combos\\URLBuilder");
+const QString UrlBuilderHistoryKey = QStringLiteral("Combos\\URLBuilder");
 
 // A picture button; its caption shows where the desktop's theme has no picture.
 QToolButton* bookmarkButton(QWidget* parent, const char* name, const char* icon, const QString& caption,
@@ -127,10 +127,10 @@ TUrlBuilder::TUrlBuilder(QWidget* parent, EditorTarget target)
 
     // The histories are saved in this order; each is appended to before the
     // field's own rewriting of the URL.
-    addHistory(m_url, HistoryKey, QStringLiteral("URL"));
-    addHistory(m_frameTarget, HistoryKey, QStringLiteral("FrameTarget"));
-    addHistory(m_server, HistoryKey, QStringLiteral("Server"));
-    addHistory(m_anchor, HistoryKey, QStringLiteral("Anchor"));
+    addHistory(m_url, UrlBuilderHistoryKey, QStringLiteral("URL"));
+    addHistory(m_frameTarget, UrlBuilderHistoryKey, QStringLiteral("FrameTarget"));
+    addHistory(m_server, UrlBuilderHistoryKey, QStringLiteral("Server"));
+    addHistory(m_anchor, UrlBuilderHistoryKey, QStringLiteral("Anchor"));
 
     const auto type = [this] { return m_type->currentText(); };
     const auto url = [this] { return m_url->currentText(); };

@@ -4,7 +4,7 @@
 
 namespace {
 
-bool isWordChar(QChar c)
+bool isSpellWordChar(QChar c)
 {
     return c.isLetterOrNumber() || c.isMark();
 }
@@ -195,7 +195,7 @@ QList<SpellWord> spellWords(const QString& line, SpellScanState& state)
             if (c == QLatin1Char('<') && i + 1 < n && line[i + 1] == QLatin1Char('/')
                 && view.mid(i + 2, state.rawTextEnd.size()).compare(state.rawTextEnd, Qt::CaseInsensitive) == 0) {
                 const int after = i + 2 + state.rawTextEnd.size();
-                if (after >= n || !isWordChar(line[after])) {
+                if (after >= n || !isSpellWordChar(line[after])) {
                     state.mode = Mode::Tag;
                     state.closingTag = true;
                     state.readingName = false;

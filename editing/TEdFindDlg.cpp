@@ -19,7 +19,7 @@ using platform::TSyntaxMemo;
 
 namespace {
 
-const QString EmptySearch = QStringLiteral("Please enter some search criteria before trying to find text!");
+const QString EmptyFind = QStringLiteral("Please enter some search criteria before trying to find text!");
 
 } // namespace
 
@@ -27,7 +27,7 @@ TEdFindDlg::TEdFindDlg(TMainForm& main, const QString& historyPath)
     : SearchDialogBase(main,
                        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                            | Qt::WindowStaysOnTopHint,
-                       QStringLiteral("EdFindDlg"), QStringLiteral("Find text..."), EmptySearch),
+                       QStringLiteral("EdFindDlg"), QStringLiteral("Find text..."), EmptyFind),
       m_searchHistory(historyPath),
       m_filesHistory(historyPath)
 {

@@ -20,7 +20,7 @@ using platform::TSyntaxMemo;
 
 namespace {
 
-const QString EmptySearch = QStringLiteral("Please enter some search criteria before trying to replace text!");
+const QString EmptyReplace = QStringLiteral("Please enter some search criteria before trying to replace text!");
 
 ReplaceAnswer ask(const QString& search, const QString& replacement)
 {
@@ -41,7 +41,7 @@ ReplaceAnswer ask(const QString& search, const QString& replacement)
 
 TEdReplDlg::TEdReplDlg(TMainForm& main, const QString& historyPath)
     : SearchDialogBase(main, {}, QStringLiteral("EdReplDlg"), QStringLiteral("Find and replace text..."),
-                       EmptySearch),
+                       EmptyReplace),
       m_history(historyPath)
 {
     const auto textsPage = [this](QComboBox*& find, QComboBox*& replace) {
@@ -148,7 +148,7 @@ void TEdReplDlg::ReplaceAllBtnClick()
     const QString search = FindHistoryBox->currentText();
     const QString replacement = ReplHistoryBox->currentText();
     if (replacement.isEmpty()) {
-        Prompts::instance().error(EmptySearch);
+        Prompts::instance().error(EmptyReplace);
         return;
     }
     TSyntaxMemo* memo = target();

@@ -63,7 +63,7 @@ const std::pair<const char*, const char*> Exceptions[] = {
     {"Ordered List", "<OL></OL>"},
 };
 
-bool isWordChar(QChar ch)
+bool isTagWordChar(QChar ch)
 {
     return ch.isLetterOrNumber() || ch.isMark() || ch == u'_' || ch == u'-';
 }
@@ -147,7 +147,7 @@ int typeSearch(const QStringList& rowNames, QString& search, QChar typed)
 QString partialWordBefore(const QString& lineBeforeCaret)
 {
     qsizetype i = lineBeforeCaret.size();
-    while (i > 0 && isWordChar(lineBeforeCaret[i - 1]))
+    while (i > 0 && isTagWordChar(lineBeforeCaret[i - 1]))
         --i;
     return lineBeforeCaret.mid(i);
 }
@@ -160,7 +160,7 @@ int typedNameBefore(const QString& lineBeforeCaret, const QStringList& names)
         if (name.isEmpty() || !lineBeforeCaret.endsWith(name, Qt::CaseInsensitive))
             continue;
         const qsizetype start = lineBeforeCaret.size() - name.size();
-        if (start > 0 && isWordChar(lineBeforeCaret[start - 1]))
+        if (start > 0 && isTagWordChar(lineBeforeCaret[start - 1]))
             continue;
         if (best < 0 || name.size() > names[best].size())
             best = i;

@@ -14,12 +14,9 @@ using platform::RegistryRoot;
 
 namespace {
 
-const QString True = QStringLiteral("True");
-const QString False = QStringLiteral("False");
-
 QString word(bool on)
 {
-    return on ? True : False;
+    return on ? SettingTrue : SettingFalse;
 }
 
 std::optional<QString> stored(const QString& section, const QString& name)
@@ -31,13 +28,13 @@ std::optional<QString> stored(const QString& section, const QString& name)
 bool onUnlessOff(const QString& section, const QString& name)
 {
     const auto value = stored(section, name);
-    return !value || *value == True;
+    return !value || *value == SettingTrue;
 }
 
 // A check box that shows on only for "True".
 bool onWhenTrue(const QString& section, const QString& name)
 {
-    return stored(section, name) == True;
+    return stored(section, name) == SettingTrue;
 }
 
 void put(const QString& section, const QString& name, const QString& value)
@@ -95,17 +92,17 @@ GeneralPage loadGeneralPage()
     // The tray switch is also kept where start-up reads it; that one counts
     // when the dialog's own value was never written.
     if (const auto tray = stored(QString(), QStringLiteral("SysTray")))
-        p.sysTray = *tray == True;
+        p.sysTray = *tray == SettingTrue;
     else
         p.sysTray = onUnlessOff(QStringLiteral("Editor"), QStringLiteral("SysTray"));
     // The same for auto-save: the timer's switch and period in milliseconds.
     if (const auto autoSave = stored(AutoSaveSection, QStringLiteral("AutoSave"))) {
-        p.autoSave = *autoSave == True;
+        p.autoSave = *autoSave == SettingTrue;
         p.autoSaveMinutes = readNumberSetting(NumberSettings::AutoSaveMinutes);
     } else if (stored(QStringLiteral("Editor"), QStringLiteral("AutoSave"))) {
         p.autoSave = ReadSetting(ConfigurationKey, QStringLiteral("Editor"), SettingKind::Boolean, QString(),
                                  QStringLiteral("AutoSave"))
-            == True;
+            == SettingTrue;
         p.autoSaveMinutes = readNumberSetting(NumberSettings::AutoSaveMilliseconds) / 60000;
     } else {
         p.autoSaveMinutes = readNumberSetting(NumberSettings::AutoSaveMinutes);

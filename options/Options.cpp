@@ -27,8 +27,6 @@
 
 namespace {
 
-const QString True = QStringLiteral("True");
-
 void openConfigure(TMainForm& form)
 {
     TConfigureScr dialog(&form, configureSources());
@@ -45,12 +43,12 @@ void openCustomise(TMainForm& form)
 // What the running window takes from the settings the dialog wrote.
 void configurationWritten(TMainForm& form)
 {
-    const QString tray = readConfig(QStringLiteral("Editor"), QStringLiteral("SysTray"), True);
-    form.TrayIcon->setActive(tray == True);
+    const QString tray = readConfig(QStringLiteral("Editor"), QStringLiteral("SysTray"), SettingTrue);
+    form.TrayIcon->setActive(tray == SettingTrue);
     form.UseHtml4Tags = ReadSetting(ConfigurationKey, QStringLiteral("Editor"), SettingKind::Boolean, QString(),
                                     QStringLiteral("UseHTML"))
-            == True
-        || storedSetting(ConfigurationKey, QStringLiteral("Editor"), QStringLiteral("HTML4")) == True;
+            == SettingTrue
+        || storedSetting(ConfigurationKey, QStringLiteral("Editor"), QStringLiteral("HTML4")) == SettingTrue;
 }
 
 // "Open last document at startup", once the user switched it on (the box
@@ -58,8 +56,8 @@ void configurationWritten(TMainForm& form)
 // start-up document when that is still empty.
 void openLastDocument(TMainForm& form)
 {
-    if (storedSetting(ConfigurationKey, QString(), QStringLiteral("Open Last Doc")) != True
-        || storedSetting(ConfigurationKey, OpenLastDocumentSection, OpenLastDocumentValue) != True)
+    if (storedSetting(ConfigurationKey, QString(), QStringLiteral("Open Last Doc")) != SettingTrue
+        || storedSetting(ConfigurationKey, OpenLastDocumentSection, OpenLastDocumentValue) != SettingTrue)
         return;
     const QString last = storedRecentFiles().value(0);
     if (last.isEmpty() || !platform::fileExists(last))
@@ -119,7 +117,7 @@ void applyChangedSwitches(const GeneralPage& loaded, const GeneralPage& confirme
         applyAutostart(confirmed.winStartup);
     if (confirmed.openLastDoc != loaded.openLastDoc)
         WriteSetting(ConfigurationKey, OpenLastDocumentSection, SettingKind::String,
-                     confirmed.openLastDoc ? True : QStringLiteral("False"), OpenLastDocumentValue);
+                     confirmed.openLastDoc ? SettingTrue : QStringLiteral("False"), OpenLastDocumentValue);
 }
 
 void installOptions(TMainForm& form)

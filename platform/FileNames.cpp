@@ -1,5 +1,7 @@
 #include "platform/FileNames.h"
 
+#include "platform/TextCodec.h"
+
 #include <QDir>
 #include <QUrl>
 
@@ -58,13 +60,6 @@ int validSequence(const unsigned char* s, qsizetype left, char32_t& value)
     }
     return need + 1;
 }
-
-// Windows-1252's characters for 0x80..0x9F; the undefined five stay as the bytes' own code.
-constexpr char16_t Cp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
 
 QString currentFolder()
 {
@@ -161,7 +156,7 @@ QString displayFileName(const QString& name)
         if (u < EscapeBase + 0x80 || u > EscapeBase + 0xFF)
             continue;
         const char16_t byte = u - EscapeBase;
-        c = QChar(byte < 0xA0 ? Cp1252High[byte - 0x80] : byte);
+        c = QChar(windows1252Char(static_cast<unsigned char>(byte)));
     }
     return out;
 }

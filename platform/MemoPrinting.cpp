@@ -50,11 +50,6 @@ private:
     QString m_title;
 };
 
-Error printerError(const QString& message)
-{
-    return Error(QStringLiteral("EPrinter"), message);
-}
-
 } // namespace
 
 void printMemo(TSyntaxMemo& memo, const PrintOptions& options, const QString& jobTitle)

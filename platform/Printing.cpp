@@ -18,12 +18,12 @@ QString& pdfOutput()
     return path;
 }
 
+} // namespace
+
 Error printerError(const QString& message)
 {
     return Error(QStringLiteral("EPrinter"), message);
 }
-
-} // namespace
 
 void printDocument(const QTextDocument& doc, const QString& jobTitle)
 {

@@ -73,21 +73,21 @@ private:
     QPointer<QProgressDialog> m_dialog;
 };
 
-Progress* installed = nullptr;
+Progress* installedProgress = nullptr;
 
 } // namespace
 
 Progress& Progress::instance()
 {
-    if (installed)
-        return *installed;
+    if (installedProgress)
+        return *installedProgress;
     static QtProgress qtProgress;
     return qtProgress;
 }
 
 void Progress::install(Progress* progress)
 {
-    installed = progress;
+    installedProgress = progress;
 }
 
 ProgressTask::ProgressTask(const QString& caption, qint64 total) : m_progress(Progress::instance())

@@ -147,21 +147,21 @@ public:
     }
 };
 
-Prompts* installed = nullptr;
+Prompts* installedPrompts = nullptr;
 
 } // namespace
 
 Prompts& Prompts::instance()
 {
-    if (installed)
-        return *installed;
+    if (installedPrompts)
+        return *installedPrompts;
     static QtPrompts qtPrompts;
     return qtPrompts;
 }
 
 void Prompts::install(Prompts* prompts)
 {
-    installed = prompts;
+    installedPrompts = prompts;
 }
 
 QString withDefaultSuffix(const QString& name, const QString& suffix)

@@ -1,6 +1,7 @@
 #include "platform/Registry.h"
 
 #include "platform/Error.h"
+#include "platform/FileDescriptors.h"
 #include "platform/Paths.h"
 #include "platform/RegistryFormat.h"
 
@@ -108,40 +109,6 @@ private:
     int m_fd = -1;
 };
 
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    const char* p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        left -= n;
-    }
-    return true;
-}
-
-std::optional<QByteArray> readAll(int fd)
-{
-    QByteArray out;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return std::nullopt;
-        }
-        if (n == 0)
-            return out;
-        out.append(buffer, n);
-    }
-}
-
 const char* const kRootNames[] = {"HKEY_CURRENT_USER", "HKEY_CLASSES_ROOT", "HKEY_LOCAL_MACHINE"};
 
 } // namespace
@@ -227,13 +194,14 @@ struct Registry::Private {
             throw RegistryError(QStringLiteral("Cannot read %1: %2").arg(path, systemError(errno)));
         struct stat opened;
         const bool statOk = ::fstat(fd, &opened) == 0;
-        const auto bytes = readAll(fd);
+        QByteArray bytes;
+        const bool readOk = readAll(fd, bytes);
         const int error = errno;
         ::close(fd);
-        if (!statOk || !bytes)
+        if (!statOk || !readOk)
             throw RegistryError(QStringLiteral("Cannot read %1: %2").arg(path, systemError(error)));
 
-        RegistryParseResult parsed = parseRegistryText(*bytes, h.rootName);
+        RegistryParseResult parsed = parseRegistryText(bytes, h.rootName);
         h.tree = std::move(parsed.root);
         h.stamp = FileStamp::of(opened);
         if (parsed.problems.isEmpty() && parsed.windows1252Lines.isEmpty())
@@ -241,7 +209,7 @@ struct Registry::Private {
         else if (!(h.reported && h.reportedStamp == h.stamp)) {
             h.reported = true;
             h.reportedStamp = h.stamp;
-            reportCorrupt(h, path, *bytes, parsed);
+            reportCorrupt(h, path, bytes, parsed);
         }
     }
 

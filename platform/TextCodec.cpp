@@ -125,7 +125,7 @@ bool ToUtf8::convert(QByteArrayView piece, QByteArray& out)
             if (b < 0x80)
                 out.append(char(b));
             else
-                appendUtf8(out, b <= 0x9F ? Cp1252High[b - 0x80] : char16_t(b));
+                appendUtf8(out, windows1252Char(b));
         }
         return true;
     case TextEncoding::Utf16LE:
@@ -247,6 +247,11 @@ bool fromUtf8(QByteArrayView utf8, TextEncoding encoding, QByteArray& out)
         }
     }
     return true;
+}
+
+char16_t windows1252Char(unsigned char byte)
+{
+    return byte >= 0x80 && byte <= 0x9F ? Cp1252High[byte - 0x80] : char16_t(byte);
 }
 
 QString lineBreakText(LineBreak lineBreak)

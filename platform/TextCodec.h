@@ -61,6 +61,9 @@ DecodedText decodeText(QByteArrayView bytes);
 bool fromUtf8(QByteArrayView utf8, TextEncoding encoding, QByteArray& out);
 
 QString lineBreakText(LineBreak lineBreak);
+// The character Windows-1252 gives a byte; the five bytes it leaves undefined
+// stand for the code of the same number.
+char16_t windows1252Char(unsigned char byte);
 
 // Every CR LF, lone CR and lone LF in the text becomes the given break.
 QString convertLineBreaks(const QString& text, LineBreak lineBreak);

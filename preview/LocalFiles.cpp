@@ -22,7 +22,6 @@ namespace {
 
 const QString ResourceSection = QStringLiteral("Resource");
 const QString VisibleValue = QStringLiteral("FileResVisible");
-const QString ExternalSection = QStringLiteral("External Applications");
 const QString TerminalValue = QStringLiteral("Terminal");
 
 } // namespace
@@ -43,12 +42,12 @@ const QList<QStringList>& LocalFiles::filterPatterns()
 
 QString configuredTerminal()
 {
-    return readConfig(ExternalSection, TerminalValue).trimmed();
+    return readConfig(ExternalApplicationsSection, TerminalValue).trimmed();
 }
 
 void setConfiguredTerminal(const QString& program)
 {
-    WriteSetting(ConfigurationKey, ExternalSection, SettingKind::String, program.trimmed(), TerminalValue);
+    WriteSetting(ConfigurationKey, ExternalApplicationsSection, SettingKind::String, program.trimmed(), TerminalValue);
 }
 
 QString terminalProgram()

@@ -17,7 +17,6 @@ using platform::Prompts;
 namespace {
 
 const QString ProgramFileName = QStringLiteral("SheetStylist.exe");
-const QString ExternalSection = QStringLiteral("External Applications");
 
 void failure(const QString& text)
 {
@@ -28,15 +27,15 @@ void failure(const QString& text)
 
 QString notInstalledText()
 {
-    const QString site = readConfig(ExternalSection, QStringLiteral("StylistWebSite"),
+    const QString site = readConfig(ExternalApplicationsSection, QStringLiteral("StylistWebSite"),
                                     QStringLiteral("http://www.quillmere.example/"));
-    const QString author = readConfig(ExternalSection, QStringLiteral("StylistAuthor"),
+    const QString author = readConfig(ExternalApplicationsSection, QStringLiteral("StylistAuthor"),
                                       QStringLiteral("author@quillmere.example"));
     return QStringLiteral("Error: Can't find Zariz Erozove Registry setting, make sure Zariz Erozove is installed on "
                           "this system.\n\nYou can download the latest version from Zariz Erozove web site at: ")
         + site + QStringLiteral("\n\nOr you can contact the author at: ") + author
         + QStringLiteral("\n\nNo other CSS editor is set either: name one as \"CSSEditor\" under \"")
-        + ExternalSection + QStringLiteral("\" in the editor's settings to use it instead.");
+        + ExternalApplicationsSection + QStringLiteral("\" in the editor's settings to use it instead.");
 }
 
 // Starts the CSS editor the user set when Zariz Erozove is not recorded.
@@ -89,12 +88,12 @@ QString stylistFilePath(const QString& caption)
 
 QString configuredCssEditor()
 {
-    return readConfig(ExternalSection, QStringLiteral("CSSEditor")).trimmed();
+    return readConfig(ExternalApplicationsSection, QStringLiteral("CSSEditor")).trimmed();
 }
 
 void setConfiguredCssEditor(const QString& program)
 {
-    WriteSetting(ConfigurationKey, ExternalSection, SettingKind::String, program.trimmed(), QStringLiteral("CSSEditor"));
+    WriteSetting(ConfigurationKey, ExternalApplicationsSection, SettingKind::String, program.trimmed(), QStringLiteral("CSSEditor"));
 }
 
 void buildStylistMenu(TMainForm& form, QMenu* menu)

@@ -12,7 +12,13 @@
 inline const QString SettingsKey = QStringLiteral("\\Software\\Halvorin\\Tavrel Edit");
 inline const QString ConfigurationKey = QStringLiteral("\\Software\\Halvorin\\Tavrel Edit\\Configuration");
 
+// The configuration's section of the outside programs the editor runs.
+inline const QString ExternalApplicationsSection = QStringLiteral("External Applications");
+
 enum class SettingKind { String, Integer, Boolean };
+// What a boolean setting holds when on and when off.
+inline const QString SettingTrue = QStringLiteral("True");
+inline const QString SettingFalse = QStringLiteral("False");
 
 // The kind named by its exact text ("String", "Integer", "Boolean"); any other
 // text, also one in another case, names no kind.

@@ -45,7 +45,7 @@ QLabel* fieldLabel(const QString& caption, QWidget* field)
     return label;
 }
 
-QSpinBox* numberField(QWidget* parent, const char* name, int value)
+QSpinBox* countField(QWidget* parent, const char* name, int value)
 {
     auto* box = new QSpinBox(parent);
     box->setObjectName(QLatin1String(name));
@@ -207,7 +207,7 @@ void TChannelWiz::addNetcasterPage()
         QStringLiteral("Internet location of the &Icon (.ICO) file to be displayed for the channel:"),
         NetcasterIconCombo));
     layout->addWidget(NetcasterIconCombo);
-    LevelsEdit = numberField(fields, "LevelsEdit", 1);
+    LevelsEdit = countField(fields, "LevelsEdit", 1);
     layout->addWidget(fieldLabel(QStringLiteral("Number of &Levels:"), LevelsEdit));
     layout->addWidget(LevelsEdit);
     ModeCombo = DialogFields::fixedCombo(fields, "ModeCombo");
@@ -275,7 +275,7 @@ void TChannelWiz::addPointCastPage()
     layout->addWidget(
         fieldLabel(QStringLiteral("Enter the HTTP location, where the CDF file will be &uploaded:"), UploadEdit));
     layout->addWidget(UploadEdit);
-    FrequencyEdit = numberField(fields, "FrequencyEdit", 1);
+    FrequencyEdit = countField(fields, "FrequencyEdit", 1);
     layout->addWidget(fieldLabel(QStringLiteral("Update the channel &every:"), FrequencyEdit));
     auto* frequencyRow = new QHBoxLayout;
     frequencyRow->addWidget(FrequencyEdit);

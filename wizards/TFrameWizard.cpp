@@ -22,7 +22,7 @@
 
 namespace {
 
-QSpinBox* numberField(QWidget* parent, const char* name, int max)
+QSpinBox* sizeField(QWidget* parent, const char* name, int max)
 {
     auto* box = new QSpinBox(parent);
     box->setObjectName(QLatin1String(name));
@@ -80,11 +80,11 @@ void TFrameWizard::addCountPage()
 {
     auto* fields = new QWidget;
     auto* grid = new QGridLayout(fields);
-    RowsEdit = numberField(fields, "RowsEdit", MaxFrames);
+    RowsEdit = sizeField(fields, "RowsEdit", MaxFrames);
     RowsLabel = DialogFields::label(QStringLiteral("Ro&ws:"), RowsEdit);
     grid->addWidget(RowsLabel, 0, 0);
     grid->addWidget(RowsEdit, 0, 1);
-    ColumnsEdit = numberField(fields, "ColumnsEdit", MaxFrames);
+    ColumnsEdit = sizeField(fields, "ColumnsEdit", MaxFrames);
     ColumnsLabel = DialogFields::label(QStringLiteral("Co&lumns:"), ColumnsEdit);
     grid->addWidget(ColumnsLabel, 1, 0);
     grid->addWidget(ColumnsEdit, 1, 1);
@@ -111,10 +111,10 @@ void TFrameWizard::addFramePage()
     UrlBrowse = UrlBrowse::button(QStringLiteral("Brow&se"), UrlEdit);
     UrlBrowse->setObjectName(QStringLiteral("UrlBrowse"));
     grid->addWidget(UrlBrowse, 1, 3);
-    MarginWidthEdit = numberField(FrameGroup, "MarginWidthEdit", 100);
+    MarginWidthEdit = sizeField(FrameGroup, "MarginWidthEdit", 100);
     grid->addWidget(DialogFields::label(QStringLiteral("Margin &Width:"), MarginWidthEdit), 2, 0);
     grid->addWidget(MarginWidthEdit, 2, 1);
-    MarginHeightEdit = numberField(FrameGroup, "MarginHeightEdit", 100);
+    MarginHeightEdit = sizeField(FrameGroup, "MarginHeightEdit", 100);
     grid->addWidget(DialogFields::label(QStringLiteral("Margin H&eight:"), MarginHeightEdit), 3, 0);
     grid->addWidget(MarginHeightEdit, 3, 1);
     ScrollingCombo = DialogFields::fixedCombo(FrameGroup, "ScrollingCombo");

@@ -38,7 +38,7 @@ QLabel* intro(QWidget* parent, const QString& text)
     return label;
 }
 
-TICQWizard::PreviewPresenter& previewPresenter()
+TICQWizard::PreviewPresenter& icqPreviewPresenter()
 {
     static TICQWizard::PreviewPresenter presenter;
     return presenter;
@@ -249,7 +249,7 @@ void TICQWizard::refreshOwners()
 
 void TICQWizard::setPreviewPresenter(PreviewPresenter presenter)
 {
-    previewPresenter() = std::move(presenter);
+    icqPreviewPresenter() = std::move(presenter);
 }
 
 void TICQWizard::PreviewClick()
@@ -267,8 +267,8 @@ void TICQWizard::PreviewClick()
         return;
     }
     QApplication::restoreOverrideCursor();
-    if (previewPresenter())
-        previewPresenter()(*preview);
+    if (icqPreviewPresenter())
+        icqPreviewPresenter()(*preview);
     else
         preview->exec();
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-std::function<void(TJavaScriptPreview&)>& previewPresenter()
+std::function<void(TJavaScriptPreview&)>& scriptPreviewPresenter()
 {
     static std::function<void(TJavaScriptPreview&)> presenter;
     return presenter;
@@ -36,7 +36,7 @@ QPushButton* button(QWidget* parent, const QString& caption, const char* name, c
 
 void TJavaScripts::setPreviewPresenter(std::function<void(TJavaScriptPreview&)> presenter)
 {
-    previewPresenter() = std::move(presenter);
+    scriptPreviewPresenter() = std::move(presenter);
 }
 
 TJavaScripts::TJavaScripts(TMainForm& form) : QDialog(&form), m_form(form)
@@ -124,8 +124,8 @@ void TJavaScripts::PreviewClick()
         return;
     const auto mode = m_separateFrame->isChecked() ? ScriptPreviewMode::SeparateFrame : ScriptPreviewMode::WholePage;
     TJavaScriptPreview preview(javaScriptPreviewPage(index, mode), this);
-    if (previewPresenter())
-        previewPresenter()(preview);
+    if (scriptPreviewPresenter())
+        scriptPreviewPresenter()(preview);
     else
         preview.exec();
 }

@@ -27,14 +27,6 @@ QLabel* intro(QWidget* parent, const QString& text)
     return label;
 }
 
-QRadioButton* radio(QWidget* parent, const QString& caption, const char* name, bool checked)
-{
-    auto* r = new QRadioButton(caption, parent);
-    r->setObjectName(QLatin1String(name));
-    r->setChecked(checked);
-    return r;
-}
-
 QSpinBox* dateField(QWidget* parent, const char* name, int min, int max, int value)
 {
     auto* box = new QSpinBox(parent);
@@ -154,18 +146,18 @@ void TRatingsWiz::addInformationPage()
     layout->addWidget(intro(fields, QStringLiteral("Fill in the information about your site")));
     auto* output = new QGroupBox(QStringLiteral(" Output "), fields);
     auto* outputLayout = new QHBoxLayout(output);
-    MinimalRadio = radio(output, QStringLiteral("&Minimal"), "MinimalRadio", true);
+    MinimalRadio = DialogFields::radioButton(output, QStringLiteral("&Minimal"), "MinimalRadio", true);
     MinimalRadio->setToolTip(QStringLiteral("The ratings and the information given"));
-    FullRadio = radio(output, QStringLiteral("F&ull"), "FullRadio", false);
+    FullRadio = DialogFields::radioButton(output, QStringLiteral("F&ull"), "FullRadio", false);
     FullRadio->setToolTip(QStringLiteral("Also the date the label was made"));
     outputLayout->addWidget(MinimalRadio);
     outputLayout->addWidget(FullRadio);
     layout->addWidget(output);
     auto* scope = new QGroupBox(QStringLiteral(" Rating Scope "), fields);
     auto* scopeLayout = new QHBoxLayout(scope);
-    PageRadio = radio(scope, QStringLiteral("Pa&ge"), "PageRadio", true);
+    PageRadio = DialogFields::radioButton(scope, QStringLiteral("Pa&ge"), "PageRadio", true);
     PageRadio->setToolTip(QStringLiteral("The label rates this page"));
-    SiteRadio = radio(scope, QStringLiteral("S&ite"), "SiteRadio", false);
+    SiteRadio = DialogFields::radioButton(scope, QStringLiteral("S&ite"), "SiteRadio", false);
     SiteRadio->setToolTip(QStringLiteral("The label rates every page below the site URL"));
     scopeLayout->addWidget(PageRadio);
     scopeLayout->addWidget(SiteRadio);

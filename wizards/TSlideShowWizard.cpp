@@ -26,12 +26,6 @@ QString slideHeading(int number)
     return QStringLiteral("Step Three - Slide Information (Slide ") + QString::number(number) + u')';
 }
 
-void addRow(QGridLayout* grid, int row, const QString& caption, QWidget* field)
-{
-    grid->addWidget(DialogFields::label(caption, field), row, 0);
-    grid->addWidget(field, row, 1);
-}
-
 } // namespace
 
 const QList<TSlideShowWizard::Transition>& TSlideShowWizard::transitions()
@@ -89,13 +83,13 @@ void TSlideShowWizard::addPropertiesPage()
     auto* fields = new QWidget;
     auto* grid = new QGridLayout(fields);
     CountEdit = new UpDownField(fields, "CountEdit", 2, MinSlides, 100, 0, TypedMax);
-    addRow(grid, 0, QStringLiteral("Number of &Slides:"), CountEdit);
+    DialogFields::addGridRow(grid, 0, QStringLiteral("Number of &Slides:"), CountEdit);
     DelayEdit = new UpDownField(fields, "DelayEdit", 2, 0, 100, 0, TypedMax);
-    addRow(grid, 1, QStringLiteral("Change &Delay:"), DelayEdit);
+    DialogFields::addGridRow(grid, 1, QStringLiteral("Change &Delay:"), DelayEdit);
     TransitionCombo = DialogFields::fixedCombo(fields, "TransitionCombo");
     for (const Transition& t : transitions())
         TransitionCombo->addItem(QString::fromLatin1(t.name), t.number);
-    addRow(grid, 2, QStringLiteral("&Type of Transition:"), TransitionCombo);
+    DialogFields::addGridRow(grid, 2, QStringLiteral("&Type of Transition:"), TransitionCombo);
     grid->setColumnStretch(2, 1);
 
     connect(CountEdit, &QSpinBox::editingFinished, this, [this] { checkCount(); });
@@ -130,13 +124,13 @@ void TSlideShowWizard::addLayoutPage()
     int row = 0;
     for (const auto& n : numbers) {
         n.field = new UpDownField(fields, n.name, n.value, 0, 100, 0, TypedMax);
-        addRow(grid, row++, QString::fromLatin1(n.caption), n.field);
+        DialogFields::addGridRow(grid, row++, QString::fromLatin1(n.caption), n.field);
         const auto answer = n.answer;
         connect(n.field, &QSpinBox::valueChanged, this, [answer](int v) { wizardAnswers().*answer = v; });
     }
     PositionCombo = DialogFields::fixedCombo(fields, "PositionCombo");
     PositionCombo->addItems({QStringLiteral("Absolute"), QStringLiteral("Relative")});
-    addRow(grid, row, QStringLiteral("&Position:"), PositionCombo);
+    DialogFields::addGridRow(grid, row, QStringLiteral("&Position:"), PositionCombo);
     grid->setColumnStretch(2, 1);
     connect(PositionCombo, &QComboBox::textActivated, this,
             [](const QString& text) { wizardAnswers().SlidePosition = text; });

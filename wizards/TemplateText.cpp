@@ -2,17 +2,11 @@
 
 #include <QRegularExpression>
 
-namespace {
-
-const QString Suffix = QStringLiteral(".SET");
-
-} // namespace
-
 QString templateFileName(const QString& chosen)
 {
-    if (chosen.endsWith(Suffix, Qt::CaseInsensitive))
+    if (chosen.endsWith(TemplateSuffix, Qt::CaseInsensitive))
         return chosen;
-    return chosen + Suffix;
+    return chosen + TemplateSuffix;
 }
 
 QByteArray templateBytes(const QStringList& lines)

@@ -6,6 +6,9 @@
 
 // The text of template files, apart from the files themselves.
 
+// The ending of template files' names.
+inline const QString TemplateSuffix = QStringLiteral(".SET");
+
 // The name a template is saved under: ".SET" appended, unless the name
 // already ends in it (in any case).
 QString templateFileName(const QString& chosen);

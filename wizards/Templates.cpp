@@ -9,6 +9,7 @@
 #include "platform/FileNames.h"
 #include "platform/Prompts.h"
 #include "platform/TSyntaxMemo.h"
+#include "wizards/TemplateText.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -16,18 +17,12 @@
 
 using platform::Prompts;
 
-namespace {
-
-const QString Suffix = QStringLiteral(".SET");
-
-} // namespace
-
 QStringList templateNames(const QString& dir)
 {
     if (dir.isEmpty())
         return {};
     QDir folder(dir);
-    folder.setNameFilters({QStringLiteral("*") + Suffix});
+    folder.setNameFilters({QStringLiteral("*") + TemplateSuffix});
     folder.setFilter(QDir::Files | QDir::Hidden);
     // The pattern matches the extension in any case, as the templates folder
     // of a Windows installation holds "page.set" and "page.SET" alike.

@@ -28,25 +28,11 @@ QCheckBox* checkBox(QWidget* parent, const QString& caption, const char* name, b
     return box;
 }
 
-QRadioButton* radio(QWidget* parent, const QString& caption, const char* name)
-{
-    auto* button = new QRadioButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
-
 QPushButton* browseButton(QLineEdit* field, const QString& caption, const QString& hint)
 {
     QPushButton* button = UrlBrowse::button(caption, field);
     button->setToolTip(hint);
     return button;
-}
-
-// A label and its field on one row of a grid, the field spanning `span` columns.
-void addRow(QGridLayout* grid, int row, const QString& caption, QWidget* field, int span = 1)
-{
-    grid->addWidget(DialogFields::label(caption, field), row, 0);
-    grid->addWidget(field, row, 1, 1, span);
 }
 
 } // namespace
@@ -77,9 +63,9 @@ void WebPageWizard::addTitlesPage(bool focusBack)
     auto* fields = new QWidget;
     auto* grid = new QGridLayout(fields);
     TitleEdit = lineEdit(fields, "TitleEdit");
-    addRow(grid, 0, QStringLiteral("&Title"), TitleEdit);
+    DialogFields::addGridRow(grid, 0, QStringLiteral("&Title"), TitleEdit);
     SubTitleEdit = lineEdit(fields, "SubTitleEdit");
-    addRow(grid, 1, QStringLiteral("&Sub Title (Optional)"), SubTitleEdit);
+    DialogFields::addGridRow(grid, 1, QStringLiteral("&Sub Title (Optional)"), SubTitleEdit);
     CentreHeadingsBox = checkBox(fields, QStringLiteral("&Centre Headings on Web Page"), "CentreHeadingsBox", true);
     grid->addWidget(CentreHeadingsBox, 2, 1);
     RuleAfterTitleBox = checkBox(fields, QStringLiteral("&Horizontal Line After Title"), "RuleAfterTitleBox", true);
@@ -91,12 +77,12 @@ void WebPageWizard::addBackgroundPage()
 {
     auto* fields = new QWidget;
     auto* grid = new QGridLayout(fields);
-    NoneRadio = radio(fields, QStringLiteral("N&one"), "NoneRadio");
+    NoneRadio = DialogFields::radioButton(fields, QStringLiteral("N&one"), "NoneRadio");
     NoneRadio->setChecked(true);
     grid->addWidget(NoneRadio, 0, 0, 1, 2);
-    PlainRadio = radio(fields, QStringLiteral("&Plain"), "PlainRadio");
+    PlainRadio = DialogFields::radioButton(fields, QStringLiteral("&Plain"), "PlainRadio");
     grid->addWidget(PlainRadio, 1, 0, 1, 2);
-    ColouredRadio = radio(fields, QStringLiteral("Colo&ured"), "ColouredRadio");
+    ColouredRadio = DialogFields::radioButton(fields, QStringLiteral("Colo&ured"), "ColouredRadio");
     grid->addWidget(ColouredRadio, 2, 0, 1, 2);
     ColourButton = new QPushButton(QStringLiteral("..."), fields);
     ColourButton->setObjectName(QStringLiteral("ColourButton"));
@@ -113,7 +99,7 @@ void WebPageWizard::addBackgroundPage()
     colourRow->addWidget(ColourSwatch);
     colourRow->addStretch(1);
     grid->addLayout(colourRow, 2, 2);
-    GraphicRadio = radio(fields, QStringLiteral("&Graphic"), "GraphicRadio");
+    GraphicRadio = DialogFields::radioButton(fields, QStringLiteral("&Graphic"), "GraphicRadio");
     grid->addWidget(GraphicRadio, 3, 0, 1, 2);
     GraphicEdit = lineEdit(fields, "GraphicEdit", QStringLiteral("Type in the location of the background image"));
     grid->addWidget(DialogFields::label(QStringLiteral("Graphic &location:"), GraphicEdit), 4, 0);
@@ -182,7 +168,7 @@ void WebPageWizard::addImagesPage()
     IncludeImageBox = checkBox(fields, QStringLiteral("&Include Image"), "IncludeImageBox", false);
     grid->addWidget(IncludeImageBox, 0, 0, 1, 3);
     ImageEdit = lineEdit(fields, "ImageEdit", QStringLiteral("Type in the location for your image"));
-    addRow(grid, 1, QStringLiteral("Image &location:"), ImageEdit);
+    DialogFields::addGridRow(grid, 1, QStringLiteral("Image &location:"), ImageEdit);
     ImageBrowse = browseButton(ImageEdit, QStringLiteral("B&rowse..."),
                                QStringLiteral("Click here if you want to browse for your image"));
     grid->addWidget(ImageBrowse, 1, 2);
@@ -191,7 +177,7 @@ void WebPageWizard::addImagesPage()
     CaptionBox = checkBox(fields, QStringLiteral("C&aption"), "CaptionBox", false);
     grid->addWidget(CaptionBox, 3, 0, 1, 3);
     CaptionEdit = lineEdit(fields, "CaptionEdit", QStringLiteral("Type in the caption to go with your image"));
-    addRow(grid, 4, QStringLiteral("Caption te&xt:"), CaptionEdit);
+    DialogFields::addGridRow(grid, 4, QStringLiteral("Caption te&xt:"), CaptionEdit);
     governs(IncludeImageBox, {ImageEdit, ImageBrowse});
     governs(CaptionBox, {CaptionEdit});
     // The field starts disabled; its Browse button is at hand from the start.
@@ -233,11 +219,11 @@ void WebPageWizard::addLinksPage()
         group.box = checkBox(frame, boxCaption, boxName, false);
         grid->addWidget(group.box, 0, 0, 1, 3);
         group.url = lineEdit(frame, urlName, urlHint);
-        addRow(grid, 1, urlCaption, group.url);
+        DialogFields::addGridRow(grid, 1, urlCaption, group.url);
         group.browse = browseButton(group.url, browseCaption, QStringLiteral("Click here if you want to browse for the link"));
         grid->addWidget(group.browse, 1, 2);
         group.caption = lineEdit(frame, captionName, captionHint);
-        addRow(grid, 2, captionCaption, group.caption);
+        DialogFields::addGridRow(grid, 2, captionCaption, group.caption);
         governs(group.box, {group.url, group.caption, group.browse});
         group.url->setEnabled(false);
         group.caption->setEnabled(false);
@@ -259,14 +245,14 @@ void WebPageWizard::addUserPage(bool focusBack, bool withPhoneAndFax)
     auto* fields = new QWidget;
     auto* grid = new QGridLayout(fields);
     NameEdit = lineEdit(fields, "NameEdit", QStringLiteral("Enter a name to be displayed on the home page"));
-    addRow(grid, 0, QStringLiteral("Na&me"), NameEdit);
+    DialogFields::addGridRow(grid, 0, QStringLiteral("Na&me"), NameEdit);
     EmailEdit = lineEdit(fields, "EmailEdit", QStringLiteral("Enter a email address to be displayed"));
-    addRow(grid, 1, QStringLiteral("&Email"), EmailEdit);
+    DialogFields::addGridRow(grid, 1, QStringLiteral("&Email"), EmailEdit);
     if (withPhoneAndFax) {
         PhoneEdit = lineEdit(fields, "PhoneEdit", QStringLiteral("Enter the phone number of the business"));
-        addRow(grid, 2, QStringLiteral("&Phone"), PhoneEdit);
+        DialogFields::addGridRow(grid, 2, QStringLiteral("&Phone"), PhoneEdit);
         FaxEdit = lineEdit(fields, "FaxEdit", QStringLiteral("Enter the fax number of the business"));
-        addRow(grid, 3, QStringLiteral("Fa&x"), FaxEdit);
+        DialogFields::addGridRow(grid, 3, QStringLiteral("Fa&x"), FaxEdit);
     }
     addPage(QStringLiteral("Web Page User Information"), fields, NameEdit, focusBack ? NameEdit : nullptr);
 }
