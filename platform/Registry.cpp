@@ -21,10 +21,9 @@
 
 namespace platform {
 
-namespace {
-
-// What identifies one version of a hive file on disk.
-struct FileStamp {
+// What identifies one version of a hive file on disk. (Not file-local:
+// Registry::Private holds it.)
+struct HiveStamp {
     bool exists = false;
     dev_t device = 0;
     ino_t inode = 0;
@@ -33,9 +32,9 @@ struct FileStamp {
     qint64 ctimeNs = 0;
     mode_t mode = 0;
 
-    static FileStamp of(const struct stat& st)
+    static HiveStamp of(const struct stat& st)
     {
-        FileStamp s;
+        HiveStamp s;
         s.exists = true;
         s.device = st.st_dev;
         s.inode = st.st_ino;
@@ -45,12 +44,14 @@ struct FileStamp {
         s.mode = st.st_mode;
         return s;
     }
-    bool operator==(const FileStamp& o) const
+    bool operator==(const HiveStamp& o) const
     {
         return exists == o.exists && device == o.device && inode == o.inode && size == o.size
             && mtimeNs == o.mtimeNs && ctimeNs == o.ctimeNs;
     }
 };
+
+namespace {
 
 QString systemError(int error)
 {
@@ -119,9 +120,9 @@ struct Registry::Private {
         QString path;
         QByteArray nativePath;
         std::unique_ptr<RegistryKey> tree; // null: read it on the next access
-        FileStamp stamp;                   // the file the tree was read from
+        HiveStamp stamp;                   // the file the tree was read from
         bool reported = false;             // a corrupt version of the file was reported ...
-        FileStamp reportedStamp;           // ... this one
+        HiveStamp reportedStamp;           // ... this one
         bool keepUntouched = false;        // corrupt and no copy could be kept: never overwrite
     };
 
@@ -184,7 +185,7 @@ struct Registry::Private {
             }
             return;
         }
-        if (h.tree && FileStamp::of(st) == h.stamp)
+        if (h.tree && HiveStamp::of(st) == h.stamp)
             return;
         if (!S_ISREG(st.st_mode))
             throw RegistryError(QStringLiteral("Cannot read %1: it is not a file").arg(path));
@@ -203,7 +204,7 @@ struct Registry::Private {
 
         RegistryParseResult parsed = parseRegistryText(bytes, h.rootName);
         h.tree = std::move(parsed.root);
-        h.stamp = FileStamp::of(opened);
+        h.stamp = HiveStamp::of(opened);
         if (parsed.problems.isEmpty() && parsed.windows1252Lines.isEmpty())
             h.keepUntouched = false;
         else if (!(h.reported && h.reportedStamp == h.stamp)) {
@@ -318,7 +319,7 @@ struct Registry::Private {
         if (::rename(tempName.constData(), name.constData()) != 0)
             fail(QStringLiteral("replace"), errno);
         if (::stat(name.constData(), &st) == 0)
-            h.stamp = FileStamp::of(st);
+            h.stamp = HiveStamp::of(st);
         else
             h.tree.reset();
     }

@@ -16,7 +16,7 @@ QVariant ScriptedPrompts::takeAnswer()
 
 platform::Prompts::Button ScriptedPrompts::message(Kind kind, const QString& text, Buttons buttons)
 {
-    asked.append({QStringLiteral("message"), kind, text, buttons, {}, {}});
+    asked.append({QStringLiteral("message"), kind, text, buttons, {}, {}, {}});
     const QVariant a = takeAnswer();
     if (a.isValid())
         return static_cast<Button>(a.toInt());
@@ -29,13 +29,13 @@ platform::Prompts::Button ScriptedPrompts::message(Kind kind, const QString& tex
 
 QString ScriptedPrompts::openFile(const QString& caption, const QString& dir, const QString& filter)
 {
-    asked.append({QStringLiteral("openFile"), Kind::Information, caption, 0, filter, dir});
+    asked.append({QStringLiteral("openFile"), Kind::Information, caption, 0, filter, dir, {}});
     return takeAnswer().toString();
 }
 
 QStringList ScriptedPrompts::openFiles(const QString& caption, const QString& dir, const QString& filter)
 {
-    asked.append({QStringLiteral("openFiles"), Kind::Information, caption, 0, filter, dir});
+    asked.append({QStringLiteral("openFiles"), Kind::Information, caption, 0, filter, dir, {}});
     return takeAnswer().toStringList();
 }
 
@@ -49,13 +49,13 @@ QString ScriptedPrompts::saveFile(const QString& caption, const QString& dir, co
 
 QString ScriptedPrompts::folder(const QString& caption, const QString& dir)
 {
-    asked.append({QStringLiteral("folder"), Kind::Information, caption, 0, {}, dir});
+    asked.append({QStringLiteral("folder"), Kind::Information, caption, 0, {}, dir, {}});
     return takeAnswer().toString();
 }
 
 std::optional<QColor> ScriptedPrompts::colour(const QColor&)
 {
-    asked.append({QStringLiteral("colour"), Kind::Information, {}, 0, {}, {}});
+    asked.append({QStringLiteral("colour"), Kind::Information, {}, 0, {}, {}, {}});
     const QVariant a = takeAnswer();
     if (!a.isValid())
         return std::nullopt;
@@ -64,7 +64,7 @@ std::optional<QColor> ScriptedPrompts::colour(const QColor&)
 
 std::optional<QFont> ScriptedPrompts::font(const QFont&)
 {
-    asked.append({QStringLiteral("font"), Kind::Information, {}, 0, {}, {}});
+    asked.append({QStringLiteral("font"), Kind::Information, {}, 0, {}, {}, {}});
     const QVariant a = takeAnswer();
     if (!a.isValid())
         return std::nullopt;
