@@ -107,6 +107,39 @@ void benchReplaceAll(bool oneLine)
         << QString::number(replaceMs / sedMs, 'f', 1) << "\n";
 }
 
+// A long line on the screen while the caret works on short lines around it.
+void benchLongLineOffTheCaret()
+{
+    const QString cell = QStringLiteral("<TD CLASS=\"cell\">Some text of the table, a needle in it, and more words</TD>   ");
+    QString text = QStringLiteral("<P>first line</P>\r\n");
+    text.reserve(9'000'000);
+    for (int i = 0; i < 100'000; ++i)
+        text += cell;
+    text += QStringLiteral("\r\n<P>last line</P>\r\n");
+    platform::TSyntaxMemo memo;
+    memo.resize(800, 600);
+    memo.show();
+    memo.Lines().setText(text);
+    memo.SetSelection(3, 3);
+    QApplication::processEvents();
+    out << "Document: " << text.size() / 1024 << " KiB, the second line " << (text.size() - 40) / 1024 << " KiB\n";
+
+    QElapsedTimer timer;
+    timer.start();
+    memo.editor()->viewport()->update();
+    QApplication::processEvents();
+    report(QStringLiteral("Repaint of the window, caret on the first line"), msSince(timer), 100);
+    const int last = int(text.size()) - 4;
+    timer.restart();
+    memo.SetSelection(last, last);
+    QApplication::processEvents();
+    report(QStringLiteral("Caret to the last line"), msSince(timer), 100);
+    timer.restart();
+    memo.SetSelection(3, 3);
+    QApplication::processEvents();
+    report(QStringLiteral("Caret back to the first line"), msSince(timer), 100);
+}
+
 void benchFindNext()
 {
     // 50 MB with a hit at the start and one at the end.
@@ -181,7 +214,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // "replace", "oneline" or "find" runs one part alone.
+    // "replace", "oneline", "offcaret" or "find" runs one part alone.
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (only.isEmpty() || only == u"replace") {
         out << "Many lines\n";
@@ -190,6 +223,10 @@ int main(int argc, char** argv)
     if (only.isEmpty() || only == u"oneline") {
         out << "One line\n";
         benchReplaceAll(true);
+    }
+    if (only.isEmpty() || only == u"offcaret") {
+        out << "Long line off the caret\n";
+        benchLongLineOffTheCaret();
     }
     if (only.isEmpty() || only == u"find")
         benchFindNext();

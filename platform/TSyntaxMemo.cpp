@@ -104,6 +104,10 @@ TSyntaxMemo::TSyntaxMemo(QWidget* parent) : QWidget(parent), d(std::make_unique<
                 d->onModified(type, position, length);
             });
     d->send(QsciScintillaBase::SCI_SETMODEVENTMASK, Private::quietMask());
+    // Keep the layouts of every line on the screen, not only the caret's: a
+    // line of megabytes takes seconds to lay out, and would be laid out again
+    // at each repaint while the caret is on another line.
+    d->send(QsciScintillaBase::SCI_SETLAYOUTCACHE, QsciScintillaBase::SC_CACHE_PAGE);
     connect(d->sci, &QsciScintilla::marginClicked, this, [this](int margin, int line, Qt::KeyboardModifiers) {
         if (margin == BookmarkMargin)
             Q_EMIT gutterClicked(line);
