@@ -30,9 +30,19 @@ double msSince(const QElapsedTimer& timer)
 
 // Lines of about 100 characters, one "needle" on each; or the same cells all
 // on one line, as a minified page has them.
+const QString Cell = QStringLiteral("<TD CLASS=\"cell\">Some text of the table, a needle in it, and more words</TD>   ");
+
+// An editor of a size a user has, shown, holding the text.
+void showText(platform::TSyntaxMemo& memo, const QString& text)
+{
+    memo.resize(800, 600);
+    memo.show();
+    memo.Lines().setText(text);
+}
+
 QString replaceDocument(bool oneLine)
 {
-    const QString line = QStringLiteral("<TD CLASS=\"cell\">Some text of the table, a needle in it, and more words</TD>   ");
+    const QString& line = Cell;
     QString text;
     text.reserve(10'500'000);
     for (int i = 0; i < 100'000; ++i) {
@@ -110,16 +120,13 @@ void benchReplaceAll(bool oneLine)
 // A long line on the screen while the caret works on short lines around it.
 void benchLongLineOffTheCaret()
 {
-    const QString cell = QStringLiteral("<TD CLASS=\"cell\">Some text of the table, a needle in it, and more words</TD>   ");
     QString text = QStringLiteral("<P>first line</P>\r\n");
     text.reserve(9'000'000);
     for (int i = 0; i < 100'000; ++i)
-        text += cell;
+        text += Cell;
     text += QStringLiteral("\r\n<P>last line</P>\r\n");
     platform::TSyntaxMemo memo;
-    memo.resize(800, 600);
-    memo.show();
-    memo.Lines().setText(text);
+    showText(memo, text);
     memo.SetSelection(3, 3);
     QApplication::processEvents();
     out << "Document: " << text.size() / 1024 << " KiB, the second line " << (text.size() - 40) / 1024 << " KiB\n";
@@ -150,9 +157,7 @@ void benchFindNext()
         text += filler;
     text += QStringLiteral("the last needle\r\n");
     platform::TSyntaxMemo memo;
-    memo.resize(800, 600);
-    memo.show();
-    memo.Lines().setText(text);
+    showText(memo, text);
     out << "Document: " << text.size() / (1024 * 1024) << " MiB\n";
     {
         // The very first search in a document has read nothing before.
