@@ -72,7 +72,7 @@ RecentFiles::RecentFiles(TMainForm& form) : QObject(&form), m_form(form)
     m_usedFilesSwitch->setStatusTip(QStringLiteral("Show these files in the Used Files menu of the File menu"));
     m_usedFilesSwitch->setCheckable(true);
     connect(m_usedFilesSwitch, &QAction::toggled, this, [this](bool on) {
-        WriteSetting(ConfigurationKey, QStringLiteral("Editor"), SettingKind::Boolean, on ? SettingTrue : QStringLiteral("False"),
+        WriteSetting(ConfigurationKey, QStringLiteral("Editor"), SettingKind::Boolean, on ? SettingTrue : SettingFalse,
                      QStringLiteral("RUFM"));
         updateUsedFilesEnabled();
     });

@@ -431,7 +431,7 @@ void TMainForm::setToolbarVisible(QToolBar* toolbar, bool visible)
         m_commands.action(s.viewItem)->setChecked(visible);
         m_commands.action(s.contextItem)->setChecked(visible);
         WriteSetting(ConfigurationKey + QStringLiteral("\\Toolbars"), QStringLiteral("Visible"), SettingKind::String,
-                     visible ? SettingTrue : QStringLiteral("False"), QString::fromLatin1(s.value));
+                     visible ? SettingTrue : SettingFalse, QString::fromLatin1(s.value));
     }
 }
 

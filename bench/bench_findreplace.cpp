@@ -42,11 +42,10 @@ void showText(platform::TSyntaxMemo& memo, const QString& text)
 
 QString replaceDocument(bool oneLine)
 {
-    const QString& line = Cell;
     QString text;
     text.reserve(10'500'000);
     for (int i = 0; i < 100'000; ++i) {
-        text += line;
+        text += Cell;
         text += oneLine ? QStringLiteral("  ") : QStringLiteral("\r\n");
     }
     return text;

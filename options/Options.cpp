@@ -117,7 +117,7 @@ void applyChangedSwitches(const GeneralPage& loaded, const GeneralPage& confirme
         applyAutostart(confirmed.winStartup);
     if (confirmed.openLastDoc != loaded.openLastDoc)
         WriteSetting(ConfigurationKey, OpenLastDocumentSection, SettingKind::String,
-                     confirmed.openLastDoc ? SettingTrue : QStringLiteral("False"), OpenLastDocumentValue);
+                     confirmed.openLastDoc ? SettingTrue : SettingFalse, OpenLastDocumentValue);
 }
 
 void installOptions(TMainForm& form)
