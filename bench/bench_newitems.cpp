@@ -1,8 +1,9 @@
-// Prints how long the New dialog takes to appear, and until its first preview
-// has loaded when an entry is chosen as soon as the dialog is drawn (the web
-// engine started by that preview in the first run, and already running in
-// the later ones), beside the budgets; then the preview's time from the
-// choice when the user took a moment to choose.
+// Prints how long the New dialog takes to appear, until its first preview is
+// on the screen (as rich text while the browser starts), and until the
+// browser has drawn it when an entry is chosen as soon as the dialog is drawn
+// (the web engine started by that preview in the first run, and already
+// running in the later ones), beside the budgets; then the browser's time
+// from the choice when the user took a moment to choose.
 #include "app/Extensions.h"
 #include "app/ProgramEntry.h"
 #include "app/TMainForm.h"
@@ -24,7 +25,7 @@ namespace {
 struct Figures {
     double shown = 0;   // ms until first drawn
     double seen = 0;    // ms until a first preview is on the screen (rich text or the browser's)
-    double preview = 0; // ms until the first preview has loaded in the browser
+    double preview = 0; // ms until the browser has drawn the first preview
 };
 
 void pause(int ms)
@@ -99,19 +100,21 @@ int main(int argc, char** argv)
     const Figures cold = openAndPreview(*form);
     out << "New dialog shown (first time): " << cold.shown << " ms (budget 150 ms)\n";
     out << "first preview shown (rich text while the web engine starts): " << cold.seen << " ms (budget 500 ms)\n";
-    out << "first preview loaded (starts the web engine): " << cold.preview << " ms\n";
-    std::vector<double> shown, preview;
+    out << "first preview drawn by the browser (starts the web engine): " << cold.preview << " ms\n";
+    std::vector<double> shown, seen, preview;
     for (int i = 0; i < 7; ++i) {
         const Figures warm = openAndPreview(*form);
         shown.push_back(warm.shown);
+        seen.push_back(warm.seen);
         preview.push_back(warm.preview);
     }
     out << "New dialog shown: " << median(shown) << " ms (median of 7; budget 150 ms)\n";
-    out << "first preview loaded, web engine running: " << median(preview) << " ms (median of 7; budget 500 ms)\n";
+    out << "first preview shown, web engine running: " << median(seen) << " ms (median of 7; budget 500 ms)\n";
+    out << "first preview drawn by the browser, web engine running: " << median(preview) << " ms (median of 7)\n";
     std::vector<double> chosen;
     for (int i = 0; i < 7; ++i)
         chosen.push_back(openAndPreview(*form, 1500).preview);
-    out << "preview loaded after choosing an entry, dialog open 1.5 s: " << median(chosen)
+    out << "preview drawn by the browser after choosing an entry, dialog open 1.5 s: " << median(chosen)
         << " ms (median of 7)\n";
     out.flush();
     form->close();

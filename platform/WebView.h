@@ -31,6 +31,10 @@ Q_SIGNALS:
     // Each load started ends with one loadFinished, also when another load
     // took its place (ok false then).
     void loadFinished(bool ok);
+    // The page of a loadFinished(true) has been drawn, or a second has gone
+    // by without it. A view hidden draws nothing: a view that is to replace
+    // another once drawn is kept visible beneath it.
+    void pageDrawn();
     // A message the page's scripts wrote to the console, an uncaught script
     // error included (level Error).
     void consoleMessage(platform::WebView::ConsoleLevel level, const QString& message, int line, const QString& source);

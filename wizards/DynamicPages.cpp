@@ -122,6 +122,44 @@ QStringList clockBody(const WizardAnswers& a)
     };
 }
 
+QString clockText(QTime time)
+{
+    const int h = time.hour();
+    QString hours, ap;
+    if (h == 0) {
+        hours = QStringLiteral("12:");
+        ap = QStringLiteral("Midnight");
+    } else if (h < 12) {
+        hours = QString::number(h) + u':';
+        ap = QStringLiteral("A.M.");
+    } else if (h == 12) {
+        hours = QStringLiteral("12:");
+        ap = QStringLiteral("Noon");
+    } else {
+        hours = QString::number(h - 12) + u':';
+        ap = QStringLiteral("P.M.");
+    }
+    const auto twoDigits = [](int n) { return QStringLiteral("%1:").arg(n, 2, 10, QLatin1Char('0')); };
+    return hours + twoDigits(time.minute()) + twoDigits(time.second()) + ap;
+}
+
+QStringList clockBodyAt(const WizardAnswers& answers, QTime time)
+{
+    QStringList body = clockBody(answers);
+    const qsizetype script = body.indexOf(QStringLiteral("<SCRIPT>"));
+    const qsizetype end = body.indexOf(QStringLiteral("</SCRIPT>"), script);
+    if (script >= 0 && end > script)
+        body.remove(script, end - script + 1);
+    const QLatin1String empty("&nbsp;</div>");
+    for (QString& line : body) {
+        if (line.startsWith(QLatin1String("<div id=Clock ")) && line.endsWith(empty)) {
+            line.chop(empty.size());
+            line += clockText(time) + QLatin1String("</div>");
+        }
+    }
+    return body;
+}
+
 QStringList clockPage(const WizardAnswers& answers, const PageStamp& stamp)
 {
     QStringList page{QStringLiteral("<!-- Dynamic HTML Clock for use with MS Internet Explorer -->"),

@@ -4,6 +4,7 @@
 #include "wizards/WizardAnswers.h"
 
 #include <QStringList>
+#include <QTime>
 
 // The dynamic HTML pages (slide show, clock, rollover list) as lines.
 
@@ -14,6 +15,12 @@ QStringList slideShowPage(const WizardAnswers& answers, int count);
 // The clock page's lines from its BODY line to its closing "</HTML>" (the
 // New dialog's preview shows these after an "<HTML>" line).
 QStringList clockBody(const WizardAnswers& answers);
+// What the clock's script writes into its page at `time`, such as
+// "1:05:09:P.M." ("Midnight" and "Noon" in the hours of 0 and 12).
+QString clockText(QTime time);
+// The clock's body as its script shows it at `time`, without the script: for
+// a view that runs none.
+QStringList clockBodyAt(const WizardAnswers& answers, QTime time);
 // The whole clock page, followed by the common footer.
 QStringList clockPage(const WizardAnswers& answers, const PageStamp& stamp);
 

@@ -23,11 +23,13 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStackedLayout>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTime>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -78,10 +80,6 @@ public:
 protected:
     QVariant loadResource(int, const QUrl&) override { return {}; }
 };
-
-// Once the web engine has loaded a page it is running, and a browser shows
-// a preview about as fast as the rich text would.
-bool engineStarted = false;
 
 Kind kindOf(const QListWidgetItem* item)
 {
@@ -189,6 +187,11 @@ TNewItems::TNewItems(TMainForm& form) : QDialog(&form), m_form(form)
     m_previewGroup->setObjectName(QStringLiteral("FilePreview"));
     auto* previewLayout = new QVBoxLayout(m_previewGroup);
     previewLayout->setContentsMargins(4, 4, 4, 4);
+    // The rich text lies over the browser while the browser draws its page
+    // beneath it (a hidden browser draws nothing).
+    m_previewStack = new QStackedLayout;
+    m_previewStack->setStackingMode(QStackedLayout::StackAll);
+    previewLayout->addLayout(m_previewStack);
     m_previewGroup->setMinimumSize(300, 260);
     middle->addWidget(m_previewGroup, 1);
     layout->addLayout(middle, 1);
@@ -332,10 +335,17 @@ void TNewItems::selectionChanged(QListWidget* list)
 
 void TNewItems::preview(const QListWidgetItem* item)
 {
+    m_clockShown = false;
     switch (kindOf(item)) {
     case Kind::Generated: {
-        const QStringList lines = newItemPreview(newItemOf(item));
-        showPreview(lines.isEmpty() ? noPreviewPage() : lines);
+        const NewItem entry = newItemOf(item);
+        const QStringList lines = newItemPreview(entry);
+        if (lines.isEmpty()) {
+            showPreview(noPreviewPage());
+            break;
+        }
+        m_clockShown = entry == NewItem::Clock;
+        showPreview(lines, newItemStillPreview(entry, QTime::currentTime()));
         break;
     }
     case Kind::Template:
@@ -362,7 +372,7 @@ QString TNewItems::previewFolder()
     return m_previewDir->path();
 }
 
-void TNewItems::showPreview(const QStringList& lines)
+void TNewItems::showPreview(const QStringList& lines, const QStringList& still)
 {
     try {
         m_previewFile = previewFolder() + QStringLiteral("/tempview.htm");
@@ -371,10 +381,11 @@ void TNewItems::showPreview(const QStringList& lines)
         Prompts::instance().error(QStringLiteral("There was an error trying to preview the wizard!"));
         return;
     }
-    // Until the web engine is up (a second or more on its first start) the
-    // page is shown as rich text; the engine's rendering replaces it.
-    if (!engineStarted || (m_plain && !m_plain->isHidden()))
-        showPlainPreview(lines);
+    // Until the browser has drawn its first page (a second or more when the
+    // engine starts, a few hundred milliseconds in a new view) the page is
+    // shown as rich text; the browser's drawing replaces it.
+    if (!m_browserDrawn || (m_plain && !m_plain->isHidden()))
+        showPlainPreview(still.isEmpty() ? lines : still);
     if (platform::WebView* view = ensureBrowser()) {
         m_previewPending = true;
         view->load(QUrl::fromLocalFile(m_previewFile));
@@ -390,7 +401,7 @@ void TNewItems::showPlainPreview(const QStringList& lines)
         // A preview: links go nowhere and nothing is fetched.
         m_plain->setOpenLinks(false);
         m_plain->setDocument(new PreviewDocument(m_plain));
-        m_previewGroup->layout()->addWidget(m_plain);
+        m_previewStack->addWidget(m_plain);
         QWidget::setTabOrder(m_lists[2], m_plain);
         QWidget::setTabOrder(m_plain, m_ok);
     }
@@ -398,15 +409,31 @@ void TNewItems::showPlainPreview(const QStringList& lines)
     m_plain->setHtml(lines.join(QLatin1Char('\n')));
     const bool hadFocus = m_browser && m_browser->isAncestorOf(focusWidget());
     m_plain->show();
-    if (m_browser)
-        m_browser->hide();
+    m_plain->raise();
     if (hadFocus)
         m_plain->setFocus();
     // Drawn now: the engine's first start, which may follow, holds this
     // thread for most of a second.
     m_previewGroup->layout()->activate();
     m_plain->repaint();
+    if (m_clockShown)
+        tickAtNextSecond();
     Q_EMIT previewShown();
+}
+
+void TNewItems::tickAtNextSecond()
+{
+    if (!m_tick) {
+        m_tick = new QTimer(this);
+        m_tick->setSingleShot(true);
+        connect(m_tick, &QTimer::timeout, this, [this] {
+            if (!m_clockShown || !m_plain || m_plain->isHidden())
+                return;
+            m_plain->setHtml(newItemStillPreview(NewItem::Clock, QTime::currentTime()).join(QLatin1Char('\n')));
+            tickAtNextSecond();
+        });
+    }
+    m_tick->start(1000 - QTime::currentTime().msec() + 5);
 }
 
 QWidget* TNewItems::previewWidget() const
@@ -444,14 +471,13 @@ platform::WebView* TNewItems::ensureBrowser()
     }
     m_browser->setObjectName(QStringLiteral("WebBrowser1"));
     m_browser->setAccessibleName(QStringLiteral("File Preview"));
-    m_previewGroup->layout()->addWidget(m_browser);
+    m_previewStack->addWidget(m_browser);
+    m_browser->show();
     if (m_plain && !m_plain->isHidden())
-        m_browser->hide();
+        m_plain->raise();
     connect(m_browser, &platform::WebView::loadStarted, this, [this] { ++m_loads; });
     connect(m_browser, &platform::WebView::loadFinished, this, [this](bool ok) {
         m_loads = std::max(0, m_loads - 1);
-        if (ok)
-            engineStarted = true;
         // The engine makes the widget that takes the focus as it shows a
         // page: it goes after the lists, before the buttons.
         QWidget* before = m_lists[2];
@@ -466,18 +492,26 @@ platform::WebView* TNewItems::ensureBrowser()
         // preview the user moved on from) ends when the next one starts.
         if (m_loads == 0 && m_previewPending && m_browser->url() == QUrl::fromLocalFile(m_previewFile)) {
             m_previewPending = false;
-            if (ok) {
-                if (m_plain && !m_plain->isHidden()) {
-                    const bool hadFocus = m_plain->hasFocus();
-                    m_browser->show();
-                    m_plain->hide();
-                    if (hadFocus)
-                        m_browser->setFocus();
-                }
+            // The rich text stays until the browser has drawn the page.
+            m_awaitingDrawing = ok && m_plain && !m_plain->isHidden();
+            if (m_awaitingDrawing)
+                return;
+            if (ok)
                 Q_EMIT previewShown();
-            }
             Q_EMIT previewLoaded(ok);
         }
+    });
+    connect(m_browser, &platform::WebView::pageDrawn, this, [this] {
+        if (!m_awaitingDrawing || m_loads > 0 || m_previewPending)
+            return;
+        m_awaitingDrawing = false;
+        m_browserDrawn = true;
+        const bool hadFocus = m_plain->hasFocus();
+        m_plain->hide();
+        if (hadFocus)
+            m_browser->setFocus();
+        Q_EMIT previewShown();
+        Q_EMIT previewLoaded(true);
     });
     return m_browser;
 }

@@ -12,7 +12,9 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QTabWidget;
+class QStackedLayout;
 class QTextBrowser;
+class QTimer;
 class QToolButton;
 class TMainForm;
 
@@ -70,8 +72,12 @@ private:
     void setViewStyle(int index);
     void selectionChanged(QListWidget* list);
     void preview(const QListWidgetItem* item);
-    void showPreview(const QStringList& lines);
+    // Shows `lines`; a view that runs no script shows `still` when given.
+    void showPreview(const QStringList& lines, const QStringList& still = {});
     void showPlainPreview(const QStringList& lines);
+    // The plain rendering shows no script's work: while it shows the clock,
+    // it is drawn again at each second.
+    void tickAtNextSecond();
     // The widget showing the preview now.
     QWidget* previewWidget() const;
     platform::WebView* ensureBrowser();
@@ -90,7 +96,12 @@ private:
     QGroupBox* m_previewGroup;
     platform::WebView* m_browser = nullptr;
     bool m_browserFailed = false;
+    QStackedLayout* m_previewStack;
     QTextBrowser* m_plain = nullptr;
+    bool m_browserDrawn = false;    // the browser has drawn a preview
+    bool m_awaitingDrawing = false; // the browser has the preview, and the rich text lies over it until it is drawn
+    bool m_clockShown = false; // the preview is the clock's
+    QTimer* m_tick = nullptr;
     bool m_painted = false;
     int m_loads = 0;               // loads started and not finished
     bool m_previewPending = false; // a preview was asked for since the last previewLoaded

@@ -63,3 +63,10 @@ QStringList newItemPreview(NewItem item)
     default: return {};
     }
 }
+
+QStringList newItemStillPreview(NewItem item, QTime time)
+{
+    if (item == NewItem::Clock)
+        return QStringList{QStringLiteral("<HTML>")} + clockBodyAt(wizardAnswers(), time);
+    return newItemPreview(item);
+}

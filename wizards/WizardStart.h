@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QTime>
 
 class QWidget;
 class TMainForm;
@@ -17,3 +18,6 @@ void startNewItem(TMainForm& form, NewItem item, QWidget* parent);
 // The preview page of an entry with preview support (Clock, Contents Page,
 // Glossary Page); empty for the others.
 QStringList newItemPreview(NewItem item);
+// The same page for a view that runs no script, as its script shows it at
+// `time` (the clock shows that time).
+QStringList newItemStillPreview(NewItem item, QTime time);

@@ -1,8 +1,12 @@
 // The web view module: the one place that links the web engine.
 #include "platform/WebView.h"
 
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 
 namespace {
@@ -37,9 +41,20 @@ public:
         connect(m_view, &QWebEngineView::loadStarted, this, &WebView::loadStarted);
         connect(m_view, &QWebEngineView::loadProgress, this, &WebView::loadProgress);
         connect(m_view, &QWebEngineView::loadFinished, this, &WebView::loadFinished);
+        connect(m_view, &QWebEngineView::loadStarted, this, [this] { ++m_load; });
+        connect(m_view, &QWebEngineView::loadFinished, this, [this](bool ok) {
+            if (ok)
+                awaitDrawing();
+        });
     }
 
-    void load(const QUrl& url) override { m_view->load(url); }
+    void load(const QUrl& url) override
+    {
+        // The wait for the page before ends here, before the engine tells of
+        // the new load.
+        ++m_load;
+        m_view->load(url);
+    }
     QUrl url() const override { return m_view->url(); }
     void runJavaScript(const QString& script, const std::function<void(const QVariant&)>& result) override
     {
@@ -47,7 +62,43 @@ public:
     }
 
 private:
+    // A frame the page asks for after its first has been made: by then the
+    // first is on its way to the screen. The page's own scripts cannot see
+    // or change the marks, which live in a world of their own.
+    void awaitDrawing()
+    {
+        const int load = m_load;
+        m_waited.start();
+        m_view->page()->runJavaScript(
+            QStringLiteral("requestAnimationFrame(() => requestAnimationFrame(() => { window.tavrelDrawn = %1; }))")
+                .arg(load),
+            QWebEngineScript::ApplicationWorld);
+        askDrawn(load);
+    }
+
+    void askDrawn(int load)
+    {
+        QTimer::singleShot(16, this, [this, load] {
+            if (load != m_load)
+                return;
+            // The answer may come as the page goes with the view.
+            QPointer<WebEngineView> self(this);
+            m_view->page()->runJavaScript(
+                QStringLiteral("window.tavrelDrawn === %1").arg(load), QWebEngineScript::ApplicationWorld,
+                [self, load](const QVariant& drawn) {
+                    if (!self || load != self->m_load)
+                        return;
+                    if (drawn.toBool() || self->m_waited.elapsed() >= 1000)
+                        Q_EMIT self->pageDrawn();
+                    else
+                        self->askDrawn(load);
+                });
+        });
+    }
+
     QWebEngineView* m_view;
+    int m_load = 0; // loads asked for or started: a later load ends the wait for an earlier one
+    QElapsedTimer m_waited;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "dialogs/DialogLayoutCheck.h"
 #include "editing/BarePage.h"
 #include "platform/WebView.h"
+#include "wizards/DynamicPages.h"
 #include "wizards/NewItems.h"
 #include "wizards/TNewItems.h"
 #include "wizards/Templates.h"
@@ -67,8 +68,7 @@ private Q_SLOTS:
     void cleanup();
 
     void pagesAndEntries();
-    // Before any test that lets the web engine show a page.
-    void richTextUntilBrowserStarts();
+    void richTextUntilBrowserDraws();
     void entriesMakeDocuments_data();
     void entriesMakeDocuments();
     void okFollowsSelection();
@@ -158,7 +158,7 @@ void TestNewItems::pagesAndEntries()
     QVERIFY(!dialog.browser());
 }
 
-void TestNewItems::richTextUntilBrowserStarts()
+void TestNewItems::richTextUntilBrowserDraws()
 {
     const QString picture = env->path(QStringLiteral("dot.png"));
     QImage dot(4, 4, QImage::Format_RGB32);
@@ -171,10 +171,13 @@ void TestNewItems::richTextUntilBrowserStarts()
     dialog.show();
     QSignalSpy shown(&dialog, &TNewItems::previewShown);
     QSignalSpy loaded(&dialog, &TNewItems::previewLoaded);
-    // A page made by its script shows what it has without the script.
+    // The clock, which its script writes, shows the time as the script would.
+    const QTime before = QTime::currentTime();
     QVERIFY(dialog.selectEntry(QStringLiteral("Clock")));
+    const QTime after = QTime::currentTime();
     QVERIFY(dialog.plainPreview());
-    QVERIFY(!dialog.plainPreview()->toPlainText().contains(QLatin1String("function")));
+    const QString clock = dialog.plainPreview()->toPlainText().trimmed();
+    QVERIFY2(clock == clockText(before) || clock == clockText(after), qPrintable(clock));
     // The engine is still starting: the page is on the screen at once, as rich text.
     QVERIFY(dialog.selectEntry(QStringLiteral("Contents Page")));
     QCOMPARE(shown.count(), 2);
@@ -189,18 +192,41 @@ void TestNewItems::richTextUntilBrowserStarts()
     dialog.showPage(Page::Files);
     QVERIFY(dialog.selectEntry(QStringLiteral("Contents Page")));
     QCOMPARE(shown.count(), 4);
-    // The browser's rendering takes its place once it has the page.
+    // The browser's drawing takes its place once it has drawn the page:
+    // having loaded it is not enough (its first frame comes later). It
+    // draws beneath the rich text, since a hidden browser draws nothing.
+    QStringList events;
+    connect(dialog.browser(), &platform::WebView::loadFinished, this, [&](bool ok) {
+        if (ok && dialog.browser()->url() == QUrl::fromLocalFile(dialog.previewFile()))
+            events << QStringLiteral("browser loaded, rich text %1").arg(dialog.plainPreview()->isVisible());
+    });
+    connect(dialog.browser(), &platform::WebView::pageDrawn, this,
+            [&] { events << QStringLiteral("browser drawn, rich text %1").arg(dialog.plainPreview()->isVisible()); });
+    QVERIFY(dialog.browser()->isVisible());
     QVERIFY(loaded.wait(60000));
     QVERIFY(loaded.first().first().toBool());
+    QCOMPARE(events, QStringList({"browser loaded, rich text 1", "browser drawn, rich text 0"}));
     QCOMPARE(dialog.browser()->url(), QUrl::fromLocalFile(dialog.previewFile()));
     QCOMPARE(shown.count(), 5);
-    QTRY_VERIFY(dialog.browser()->isVisible());
+    QVERIFY(dialog.browser()->isVisible());
     QVERIFY(!dialog.plainPreview()->isVisible());
-    // From then on previews go to the browser alone.
+    // From then on previews go to the browser alone, which keeps the page
+    // before on the screen until it draws the next.
     QVERIFY(dialog.selectEntry(QStringLiteral("Glossary Page")));
     QVERIFY(!dialog.plainPreview()->isVisible());
     QVERIFY(loaded.wait(60000));
     QVERIFY(dialog.browser()->isVisible());
+
+    // A new dialog shows its first preview as rich text again, though the
+    // engine runs: a new browser takes a while to draw its first page.
+    TNewItems second(*form);
+    second.show();
+    QVERIFY(second.selectEntry(QStringLiteral("Contents Page")));
+    QVERIFY(second.plainPreview());
+    QVERIFY(second.plainPreview()->isVisible());
+    QSignalSpy secondLoaded(&second, &TNewItems::previewLoaded);
+    QVERIFY(secondLoaded.wait(60000));
+    QVERIFY(!second.plainPreview()->isVisible());
 }
 
 void TestNewItems::entriesMakeDocuments_data()

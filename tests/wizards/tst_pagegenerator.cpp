@@ -98,6 +98,9 @@ private Q_SLOTS:
     void slideShowPage();
     void slideShowCountOutsideTheList();
     void clockPage();
+    void clockText_data();
+    void clockText();
+    void clockBodyAt();
     void rollOverPage_data();
     void rollOverPage();
     void charset_data();
@@ -427,6 +430,45 @@ void TestPageGenerator::clockPage()
     // Without answers the style holds empty values.
     QCOMPARE(clockBody(WizardAnswers()).at(2),
              "<div id=Clock align=center style=\"font-family: Verdana; font-size: ; color:\">&nbsp;</div>");
+}
+
+void TestPageGenerator::clockText_data()
+{
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("midnight") << QTime(0, 0, 0) << "12:00:00:Midnight";
+    QTest::newRow("the hour after midnight") << QTime(0, 59, 59) << "12:59:59:Midnight";
+    QTest::newRow("morning") << QTime(1, 5, 9) << "1:05:09:A.M.";
+    QTest::newRow("before noon") << QTime(11, 10, 10) << "11:10:10:A.M.";
+    QTest::newRow("noon") << QTime(12, 0, 7) << "12:00:07:Noon";
+    QTest::newRow("afternoon") << QTime(13, 0, 0) << "1:00:00:P.M.";
+    QTest::newRow("before midnight") << QTime(23, 59, 59) << "11:59:59:P.M.";
+}
+
+// The text the page's script writes, including its ":" before the part of the day.
+void TestPageGenerator::clockText()
+{
+    QFETCH(QTime, time);
+    QFETCH(QString, text);
+    QCOMPARE(::clockText(time), text);
+}
+
+void TestPageGenerator::clockBodyAt()
+{
+    WizardAnswers a;
+    a.ClockFontSize = "24pt";
+    a.ClockColour = "red";
+    const QStringList still = ::clockBodyAt(a, QTime(14, 3, 0));
+    QCOMPARE(still,
+             (QStringList{"<BODY TOPMARGIN=0 LEFTMARGIN=40 BGCOLOR=\"#FFFFFF\" LINK=\"#000066\" VLINK=\"#666666\" "
+                          "TEXT=\"#000000\">",
+                          "<FONT FACE=\"verdana,arial,helvetica\" SIZE=2>",
+                          "<div id=Clock align=center style=\"font-family: Verdana; font-size: 24pt; "
+                          "color:red\">2:03:00:P.M.</div>",
+                          "</BODY>", "</HTML>"}));
+    // A colour that reads like the empty cell's text is left as it is.
+    a.ClockColour = "&nbsp;";
+    QVERIFY(::clockBodyAt(a, QTime(1, 0, 0)).at(2).endsWith("color:&nbsp;\">1:00:00:A.M.</div>"));
 }
 
 void TestPageGenerator::rollOverPage_data()
