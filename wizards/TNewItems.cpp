@@ -410,6 +410,9 @@ void TNewItems::showPlainPreview(const QStringList& lines)
     const bool hadFocus = m_browser && m_browser->isAncestorOf(focusWidget());
     m_plain->show();
     m_plain->raise();
+    // Beneath the rich text the browser takes neither the focus nor the mouse.
+    if (m_browser)
+        m_browser->setEnabled(false);
     if (hadFocus)
         m_plain->setFocus();
     // Drawn now: the engine's first start, which may follow, holds this
@@ -473,8 +476,10 @@ platform::WebView* TNewItems::ensureBrowser()
     m_browser->setAccessibleName(QStringLiteral("File Preview"));
     m_previewStack->addWidget(m_browser);
     m_browser->show();
-    if (m_plain && !m_plain->isHidden())
+    if (m_plain && !m_plain->isHidden()) {
         m_plain->raise();
+        m_browser->setEnabled(false);
+    }
     connect(m_browser, &platform::WebView::loadStarted, this, [this] { ++m_loads; });
     connect(m_browser, &platform::WebView::loadFinished, this, [this](bool ok) {
         m_loads = std::max(0, m_loads - 1);
@@ -508,6 +513,7 @@ platform::WebView* TNewItems::ensureBrowser()
         m_browserDrawn = true;
         const bool hadFocus = m_plain->hasFocus();
         m_plain->hide();
+        m_browser->setEnabled(true);
         if (hadFocus)
             m_browser->setFocus();
         Q_EMIT previewShown();

@@ -203,8 +203,10 @@ void TestNewItems::richTextUntilBrowserDraws()
     connect(dialog.browser(), &platform::WebView::pageDrawn, this,
             [&] { events << QStringLiteral("browser drawn, rich text %1").arg(dialog.plainPreview()->isVisible()); });
     QVERIFY(dialog.browser()->isVisible());
+    QVERIFY(!dialog.browser()->isEnabled()); // Tab and the mouse do not reach it
     QVERIFY(loaded.wait(60000));
     QVERIFY(loaded.first().first().toBool());
+    QVERIFY(dialog.browser()->isEnabled());
     QCOMPARE(events, QStringList({"browser loaded, rich text 1", "browser drawn, rich text 0"}));
     QCOMPARE(dialog.browser()->url(), QUrl::fromLocalFile(dialog.previewFile()));
     QCOMPARE(shown.count(), 5);
