@@ -1,5 +1,6 @@
 // The embedded browser's notice that a page loaded has been drawn.
 #include "platform/WebView.h"
+#include "support/PageScript.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -23,8 +24,6 @@ private Q_SLOTS:
 
 private:
     QUrl page(const QString& name, const QByteArray& html);
-    // Runs `script` in the page and returns its value.
-    QVariant evaluate(const QString& script);
 
     QTemporaryDir dir;
     std::unique_ptr<QWidget> window;
@@ -54,19 +53,6 @@ QUrl TestWebView::page(const QString& name, const QByteArray& html)
     if (!file.open(QIODevice::WriteOnly) || file.write(html) != html.size())
         qFatal("cannot write a test page");
     return QUrl::fromLocalFile(file.fileName());
-}
-
-QVariant TestWebView::evaluate(const QString& script)
-{
-    QVariant result;
-    bool done = false;
-    view->runJavaScript(script, [&](const QVariant& value) {
-        result = value;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 20000))
-        qFatal("the page did not answer");
-    return result;
 }
 
 // Each load that ends well is drawn once, after its loadFinished.
@@ -123,8 +109,8 @@ void TestWebView::pageCannotFakeOrSeeTheMark()
         "window.requestAnimationFrame = null;</script>"
         "<p>own</p>"));
     QVERIFY(drawn.wait(60000));
-    QCOMPARE(evaluate(QStringLiteral("window.tavrelDrawn")).toString(), QStringLiteral("mine"));
-    QCOMPARE(evaluate(QStringLiteral("window.requestAnimationFrame === null")).toBool(), true);
+    QCOMPARE(evaluateInPage(view, QStringLiteral("window.tavrelDrawn")).toString(), QStringLiteral("mine"));
+    QCOMPARE(evaluateInPage(view, QStringLiteral("window.requestAnimationFrame === null")).toBool(), true);
 }
 
 int main(int argc, char** argv)

@@ -8,6 +8,7 @@
 #include "platform/WebView.h"
 #include "settings/SettingsStore.h"
 #include "support/ModalDialogs.h"
+#include "support/PageScript.h"
 #include "support/TestEnvironment.h"
 #include "wizards/IcqOwners.h"
 #include "wizards/IcqPanel.h"
@@ -123,19 +124,6 @@ QString heading(const WizardFrame& w)
 {
     auto* label = w.page(w.step())->findChild<QLabel*>(QStringLiteral("Heading"));
     return label ? label->text() : QString();
-}
-
-QVariant evaluate(platform::WebView* view, const QString& script)
-{
-    QVariant result;
-    bool done = false;
-    view->runJavaScript(script, [&](const QVariant& value) {
-        result = value;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 20000))
-        return QStringLiteral("no result");
-    return result;
 }
 
 } // namespace
@@ -841,9 +829,9 @@ void TestIcqWizard::previewLoadsThePictures()
     // Every button shows its picture.
     const QString check = "Promise.all(Array.from(document.images).map(i => i.decode().then(() => i.naturalWidth > 0,"
                           " () => false))).then(r => r.length + ':' + r.every(x => x))";
-    evaluate(preview.browser(), check + ".then(s => { window.done = s; }); 0");
+    evaluateInPage(preview.browser(), check + ".then(s => { window.done = s; }); 0");
     QString result;
-    QTRY_VERIFY_WITH_TIMEOUT(!(result = evaluate(preview.browser(), "window.done || ''").toString()).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!(result = evaluateInPage(preview.browser(), "window.done || ''").toString()).isEmpty(), 20000);
     QCOMPARE(result, QString::number(picturesOf(lines).size()) + ":true");
     QVERIFY(env->prompts.asked.isEmpty());
     const QString file = preview.pageFile();

@@ -3,12 +3,12 @@
 #include "app/FilesFixture.h"
 #include "dialogs/DialogLayoutCheck.h"
 #include "platform/WebView.h"
+#include "support/PageScript.h"
 #include "wizards/JavaScriptLibrary.h"
 #include "wizards/NewItems.h"
 #include "wizards/TJavaScriptPreview.h"
 #include "wizards/TJavaScripts.h"
 
-#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QListWidget>
 #include <QProgressBar>
@@ -22,16 +22,6 @@ struct Console {
     QStringList all;
 };
 
-// Runs `script` in the view and waits for its value (invalid when none came).
-QVariant evaluate(platform::WebView* view, const QString& script)
-{
-    auto result = std::make_shared<std::optional<QVariant>>();
-    view->runJavaScript(script, [result](const QVariant& v) { *result = v; });
-    QDeadlineTimer deadline(20000);
-    while (!*result && !deadline.hasExpired())
-        QTest::qWait(10);
-    return result->value_or(QVariant());
-}
 
 QStringList pageLeftovers(const QString& root)
 {
@@ -155,8 +145,8 @@ void TestJavaScripts::scriptsRunWithoutErrors()
     const QString probe = mode == int(ScriptPreviewMode::WholePage)
         ? QStringLiteral("document.scripts.length")
         : QStringLiteral("document.querySelector('iframe').contentDocument.scripts.length");
-    QCOMPARE(evaluate(preview.browser(), probe).toInt(), 1);
-    evaluate(preview.browser(), QStringLiteral("setTimeout(function () { undefinedFunction(); }, 0); 0"));
+    QCOMPARE(evaluateInPage(preview.browser(), probe).toInt(), 1);
+    evaluateInPage(preview.browser(), QStringLiteral("setTimeout(function () { undefinedFunction(); }, 0); 0"));
     QTRY_VERIFY_WITH_TIMEOUT(!console.errors.isEmpty(), 10000);
     QVERIFY2(console.errors.size() == 1 && console.errors.first().contains(QLatin1String("undefinedFunction")),
              qPrintable(console.all.join(QLatin1Char('\n'))));
@@ -217,14 +207,14 @@ void TestJavaScripts::scriptsWork()
     preview.show();
     QSignalSpy loaded(&preview, &TJavaScriptPreview::pageLoaded);
     QVERIFY(loaded.wait(60000));
-    evaluate(preview.browser(), act);
+    evaluateInPage(preview.browser(), act);
     if (name == QLatin1String("Jump List")) {
         // The list goes to the page chosen (which is not there).
         QTRY_VERIFY_WITH_TIMEOUT(preview.browser()->url().path().endsWith(QLatin1String("/news.html")), 20000);
         return;
     }
     // Timers of a page off the screen may run slowly.
-    QTRY_VERIFY_WITH_TIMEOUT(evaluate(preview.browser(), check).toBool(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(evaluateInPage(preview.browser(), check).toBool(), 20000);
 }
 
 void TestJavaScripts::previewCommand_data()
@@ -253,7 +243,7 @@ void TestJavaScripts::previewCommand()
         QCOMPARE(preview.pageFile(), QString());
         const QString where = frame ? QStringLiteral("document.querySelector('iframe').contentDocument.body.innerHTML")
                                     : QStringLiteral("document.body.innerHTML");
-        QVERIFY(evaluate(preview.browser(), where).toString().contains(QLatin1String("<form>"), Qt::CaseInsensitive));
+        QVERIFY(evaluateInPage(preview.browser(), where).toString().contains(QLatin1String("<form>"), Qt::CaseInsensitive));
     });
     TJavaScripts dialog(*form);
     dialog.scripts()->setCurrentRow(2); // Search Pad
