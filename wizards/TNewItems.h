@@ -99,8 +99,8 @@ private:
     QStackedLayout* m_previewStack;
     QTextBrowser* m_plain = nullptr;
     bool m_browserDrawn = false;    // the browser has drawn a preview
-    bool m_awaitingDrawing = false; // the browser has the preview, and the rich text lies over it until it is drawn
-    bool m_clockShown = false; // the preview is the clock's
+    bool m_awaitingDrawing = false; // the browser has loaded the preview; the rich text stays until it is drawn
+    bool m_clockShown = false;      // the preview is the clock's
     QTimer* m_tick = nullptr;
     bool m_painted = false;
     int m_loads = 0;               // loads started and not finished

@@ -62,9 +62,10 @@ public:
     }
 
 private:
-    // A frame the page asks for after its first has been made: by then the
-    // first is on its way to the screen. The page's own scripts cannot see
-    // or change the marks, which live in a world of their own.
+    // The page's first frame is on its way to the screen once a second frame
+    // asked for from within the first has come. The mark is set and read in
+    // a script world of the view's own, which the page's scripts neither see
+    // nor change.
     void awaitDrawing()
     {
         const int load = m_load;
