@@ -383,8 +383,8 @@ void TNewItems::showPreview(const QStringList& lines, const QStringList& still)
     }
     // Until the browser has drawn its first page (a second or more when the
     // engine starts, a few hundred milliseconds in a new view) the page is
-    // shown as rich text; the browser's drawing replaces it.
-    if (!m_browserDrawn || (m_plain && !m_plain->isHidden()))
+    // shown as rich text; the browser's drawing replaces it for good.
+    if (!m_plain || !m_plain->isHidden())
         showPlainPreview(still.isEmpty() ? lines : still);
     if (platform::WebView* view = ensureBrowser()) {
         m_previewPending = true;
@@ -510,7 +510,6 @@ platform::WebView* TNewItems::ensureBrowser()
         if (!m_awaitingDrawing || m_loads > 0 || m_previewPending)
             return;
         m_awaitingDrawing = false;
-        m_browserDrawn = true;
         const bool hadFocus = m_plain->hasFocus();
         m_plain->hide();
         m_browser->setEnabled(true);

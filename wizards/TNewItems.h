@@ -98,7 +98,6 @@ private:
     bool m_browserFailed = false;
     QStackedLayout* m_previewStack;
     QTextBrowser* m_plain = nullptr;
-    bool m_browserDrawn = false;    // the browser has drawn a preview
     bool m_awaitingDrawing = false; // the browser has loaded the preview; the rich text stays until it is drawn
     bool m_clockShown = false;      // the preview is the clock's
     QTimer* m_tick = nullptr;

@@ -1,7 +1,7 @@
 // The web view module: the one place that links the web engine.
 #include "platform/WebView.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -69,37 +69,35 @@ private:
     void awaitDrawing()
     {
         const int load = m_load;
-        m_waited.start();
         m_view->page()->runJavaScript(
             QStringLiteral("requestAnimationFrame(() => requestAnimationFrame(() => { window.tavrelDrawn = %1; }))")
                 .arg(load),
             QWebEngineScript::ApplicationWorld);
-        askDrawn(load);
+        askDrawn(load, QDeadlineTimer(1000));
     }
 
-    void askDrawn(int load)
+    void askDrawn(int load, QDeadlineTimer deadline)
     {
-        QTimer::singleShot(16, this, [this, load] {
+        QTimer::singleShot(16, this, [this, load, deadline] {
             if (load != m_load)
                 return;
             // The answer may come as the page goes with the view.
             QPointer<WebEngineView> self(this);
             m_view->page()->runJavaScript(
                 QStringLiteral("window.tavrelDrawn === %1").arg(load), QWebEngineScript::ApplicationWorld,
-                [self, load](const QVariant& drawn) {
+                [self, load, deadline](const QVariant& drawn) {
                     if (!self || load != self->m_load)
                         return;
-                    if (drawn.toBool() || self->m_waited.elapsed() >= 1000)
+                    if (drawn.toBool() || deadline.hasExpired())
                         Q_EMIT self->pageDrawn();
                     else
-                        self->askDrawn(load);
+                        self->askDrawn(load, deadline);
                 });
         });
     }
 
     QWebEngineView* m_view;
     int m_load = 0; // loads asked for or started: a later load ends the wait for an earlier one
-    QElapsedTimer m_waited;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The embedded browser's notice that a page loaded has been drawn.
 #include "platform/WebView.h"
 #include "support/PageScript.h"
+#include "support/WebTestMain.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -113,13 +114,6 @@ void TestWebView::pageCannotFakeOrSeeTheMark()
     QCOMPARE(evaluateInPage(view, QStringLiteral("window.requestAnimationFrame === null")).toBool(), true);
 }
 
-int main(int argc, char** argv)
-{
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    TestWebView test;
-    return QTest::qExec(&test, argc, argv);
-}
+TAVREL_WEB_TEST_MAIN(TestWebView)
 
 #include "tst_webview.moc"

@@ -15,6 +15,7 @@
 #include "preview/PreviewFile.h"
 #include "settings/SettingsStore.h"
 #include "support/TestEnvironment.h"
+#include "support/WebTestMain.h"
 
 #include <QAction>
 #include <QMenu>
@@ -537,14 +538,6 @@ void TestPreview::browserTabLoadsPreview()
     QCOMPARE(form->statusPanels()->panelText(1), QString());
 }
 
-int main(int argc, char** argv)
-{
-    // The web engine's sandbox does not run as root; tests may.
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    TestPreview test;
-    return QTest::qExec(&test, argc, argv);
-}
+TAVREL_WEB_TEST_MAIN(TestPreview)
 
 #include "tst_preview.moc"

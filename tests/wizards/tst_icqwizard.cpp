@@ -10,6 +10,7 @@
 #include "support/ModalDialogs.h"
 #include "support/PageScript.h"
 #include "support/TestEnvironment.h"
+#include "support/WebTestMain.h"
 #include "wizards/IcqOwners.h"
 #include "wizards/IcqPanel.h"
 #include "wizards/IcqPictures.h"
@@ -854,14 +855,6 @@ void TestIcqWizard::previewCloseReportsAFileLeft()
     QCOMPARE(preview.result(), int(QDialog::Accepted));
 }
 
-int main(int argc, char** argv)
-{
-    // The web engine's sandbox does not run as root; tests may.
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    TestIcqWizard test;
-    return QTest::qExec(&test, argc, argv);
-}
+TAVREL_WEB_TEST_MAIN(TestIcqWizard)
 
 #include "tst_icqwizard.moc"

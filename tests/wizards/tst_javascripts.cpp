@@ -4,6 +4,7 @@
 #include "dialogs/DialogLayoutCheck.h"
 #include "platform/WebView.h"
 #include "support/PageScript.h"
+#include "support/WebTestMain.h"
 #include "wizards/JavaScriptLibrary.h"
 #include "wizards/NewItems.h"
 #include "wizards/TJavaScriptPreview.h"
@@ -344,14 +345,6 @@ void TestJavaScripts::insertCommand()
     QVERIFY(form->activeEditor()->Lines().text().startsWith(QLatin1String("<!-- ISP Cost Calculator")));
 }
 
-int main(int argc, char** argv)
-{
-    // The web engine's sandbox does not run as root; tests may.
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    TestJavaScripts test;
-    return QTest::qExec(&test, argc, argv);
-}
+TAVREL_WEB_TEST_MAIN(TestJavaScripts)
 
 #include "tst_javascripts.moc"

@@ -5,6 +5,7 @@
 #include "dialogs/DialogLayoutCheck.h"
 #include "editing/BarePage.h"
 #include "platform/WebView.h"
+#include "support/WebTestMain.h"
 #include "wizards/DynamicPages.h"
 #include "wizards/NewItems.h"
 #include "wizards/TNewItems.h"
@@ -727,14 +728,6 @@ void TestNewItems::recentFilesWizardChoice()
     QCOMPARE(recent.result(), int(QDialog::Accepted));
 }
 
-int main(int argc, char** argv)
-{
-    // The web engine's sandbox does not run as root; tests may.
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    TestNewItems test;
-    return QTest::qExec(&test, argc, argv);
-}
+TAVREL_WEB_TEST_MAIN(TestNewItems)
 
 #include "tst_newitems.moc"
