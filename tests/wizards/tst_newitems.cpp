@@ -79,6 +79,7 @@ private Q_SLOTS:
     void templateListing();
     void previewPages();
     void previewFilesLeftNowhere();
+    void previewNotWritten();
     void viewStyles();
     void keyboardAndNames();
     void newCommandOpensDialog();
@@ -409,6 +410,22 @@ void TestNewItems::previewFilesLeftNowhere()
     QCOMPARE(previewLeftovers(env->root()), QStringList());
     // The template itself is the user's and stays.
     QCOMPARE(readFile(env->path(QStringLiteral("data/tavrel/Templates/page.SET"))), QByteArray("<P>mine"));
+}
+
+// A preview that cannot be written is told of, and the page before stays.
+void TestNewItems::previewNotWritten()
+{
+    TNewItems dialog(*form);
+    dialog.show();
+    QVERIFY(dialog.selectEntry(QStringLiteral("Contents Page")));
+    QVERIFY(dialog.plainPreview()->toPlainText().contains(QLatin1String("Contents Page")));
+    const QString folder = QFileInfo(dialog.previewFile()).path();
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(dialog.selectEntry(QStringLiteral("Glossary Page")));
+    QCOMPARE(env->prompts.messages(), QStringList{"There was an error trying to preview the wizard!"});
+    QCOMPARE(env->prompts.asked.value(0).kind, Prompts::Kind::Error);
+    QVERIFY(dialog.plainPreview()->toPlainText().contains(QLatin1String("Contents Page")));
+    QVERIFY(!dialog.plainPreview()->toPlainText().contains(QLatin1String("Glossary")));
 }
 
 void TestNewItems::viewStyles()
